@@ -1,0 +1,88 @@
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "forms/detail/qt.h"
+#include "forms/forms.h"
+#include "forms/metrics.h"
+
+namespace forms {
+
+namespace {
+
+// One look on every desktop: Fusion with the designed scroll-bar width.
+class LayerStyle : public QProxyStyle {
+public:
+    LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent) return metrics::kScrollBarWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QPalette LayerPalette(QStyle* style) {
+    QPalette p = style->standardPalette();
+    const QColor face = detail::ToQColor(clBtnFace);
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::WindowText, detail::ToQColor(clWindowText));
+    p.setColor(QPalette::ButtonText, detail::ToQColor(clWindowText));
+    return p;
+}
+
+TApplication the_application;
+
+}  // namespace
+
+TApplication* Application = &the_application;
+
+TApplication::~TApplication() {
+    forms_.clear();
+    // Qt's own globals may already be gone when statics are destroyed; the process is ending, so
+    // the toolkit is left to the operating system rather than torn down here.
+    (void)qt_.release();
+}
+
+void TApplication::Initialize() {
+    if (!QApplication::instance()) {
+        // The toolkit gets a fixed command line: nothing the program is started with
+        // (-platform, -style, ...) reaches it. Desktop themes do not restyle the windows.
+        static int argc = 1;
+        static char name[] = "quiz";
+        static char* argv[] = {name, nullptr};
+        QGuiApplication::setDesktopSettingsAware(false);
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
+    auto* style = new LayerStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(LayerPalette(style));
+    QApplication::setFont(detail::ToQFont(TFont{}));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    if (!main_form_) {
+        main_form_ = form.get();
+        main_form_->is_main_ = true;
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (!main_form_) return;
+    main_form_->Show();
+    QApplication::exec();
+    // Every window goes with the main one, an open About box included.
+    forms_.clear();
+    main_form_ = nullptr;
+}
+
+void TApplication::SetIcon(const TGraphic& icon) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+}
+
+}  // namespace forms

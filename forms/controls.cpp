@@ -1,0 +1,379 @@
+#include "forms/controls.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "forms/detail/qt.h"
+#include "forms/detail/widgets.h"
+#include "forms/forms.h"
+
+namespace forms {
+
+using detail::ToQString;
+using detail::ToStdString;
+
+TControl::TControl(TWinControl* parent, std::string_view name, QWidget* widget, Kind kind)
+    : TObject(name), parent_(parent), widget_(widget), kind_(kind), tab_order_(0) {
+    widget_->setObjectName(ToQString(name));
+    if (parent_) {
+        tab_order_ = static_cast<int>(parent_->children_.size());
+        parent_->Adopt(this, kind);
+        parent_->children_.push_back(this);
+    }
+}
+
+// The widget belongs to its parent widget (and so to the form's window), which deletes it.
+TControl::~TControl() = default;
+
+TForm* TControl::Form() const {
+    const TControl* c = this;
+    while (c->parent_) c = c->parent_;
+    return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+bool TControl::Visible() const { return !widget_->isHidden(); }
+
+void TControl::SetVisible(bool visible) {
+    if (!visible) {
+        // Like a form that loses its active control: the focus goes to the form itself rather
+        // than on to the next control, so hiding never scrolls the view.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && (focused == widget_ || widget_->isAncestorOf(focused))) {
+            if (TForm* form = Form()) form->Surface()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    widget_->setVisible(visible);
+}
+
+TRect TControl::BoundsRect() const {
+    const QRect g = widget_->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+    if (auto* label = dynamic_cast<detail::LabelWidget*>(widget_)) label->FitToText();
+}
+
+void TControl::SetFont(const TFont& font) {
+    widget_->setFont(detail::ToQFont(font));
+    QPalette p = widget_->palette();
+    const QColor c = detail::ToQColor(font.Color);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    widget_->setPalette(p);
+}
+
+void TControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
+    if (widget_->focusPolicy() != Qt::NoFocus) chain.push_back(widget_);
+}
+
+TWinControl::TWinControl(TWinControl* parent, std::string_view name, QWidget* widget,
+                         QWidget* surface)
+    : TControl(parent, name, widget, Kind::Windowed), surface_(surface) {}
+
+void TWinControl::Adopt(TControl* child, Kind kind) {
+    QWidget* w = child->Widget();
+    if (kind == Kind::Graphic) {
+        // Beneath every windowed sibling, above the graphic ones made before.
+        for (TControl* sibling : children_) {
+            if (sibling->kind_ == Kind::Windowed) {
+                w->stackUnder(sibling->Widget());
+                break;
+            }
+        }
+    }
+    w->show();
+}
+
+void TWinControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
+    std::vector<TControl*> ordered = children_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* c : ordered) c->CollectFocusChain(chain);
+}
+
+namespace {
+detail::LabelWidget* AsLabel(QWidget* w) { return static_cast<detail::LabelWidget*>(w); }
+}  // namespace
+
+TLabel::TLabel(TWinControl* parent, std::string_view name)
+    : TControl(parent, name, new detail::LabelWidget(parent->Surface()), Kind::Graphic) {
+    AsLabel(Widget())->clicked = [this] {
+        if (OnClick) OnClick(this);
+    };
+    AsLabel(Widget())->FitToText();
+}
+
+std::string TLabel::Caption() const { return ToStdString(AsLabel(Widget())->text()); }
+void TLabel::SetCaption(std::string_view caption) {
+    AsLabel(Widget())->SetCaption(ToQString(caption));
+}
+void TLabel::SetAutoSize(bool on) { AsLabel(Widget())->SetAutoSize(on); }
+void TLabel::SetWordWrap(bool on) { AsLabel(Widget())->SetWordWrapOn(on); }
+
+namespace {
+QPushButton* AsButton(QWidget* w) { return static_cast<QPushButton*>(w); }
+}  // namespace
+
+TButton::TButton(TWinControl* parent, std::string_view name)
+    : TControl(parent, name, new QPushButton(parent->Surface()), Kind::Windowed) {
+    // Enter presses the focused button, as Space does.
+    AsButton(Widget())->setAutoDefault(true);
+    QObject::connect(AsButton(Widget()), &QPushButton::clicked, [this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+std::string TButton::Caption() const { return ToStdString(AsButton(Widget())->text()); }
+void TButton::SetCaption(std::string_view caption) {
+    AsButton(Widget())->setText(ToQString(caption));
+}
+void TButton::SetDefault(bool on) { default_ = on; }
+void TButton::Click() { AsButton(Widget())->click(); }
+
+namespace {
+detail::PanelWidget* AsPanel(QWidget* w) { return static_cast<detail::PanelWidget*>(w); }
+detail::PanelWidget* NewPanel(TWinControl* parent) {
+    return new detail::PanelWidget(parent->Surface());
+}
+}  // namespace
+
+TPanel::TPanel(TWinControl* parent, std::string_view name) : TPanel(parent, name, NewPanel(parent)) {}
+
+TPanel::TPanel(TWinControl* parent, std::string_view name, QWidget* widget)
+    : TWinControl(parent, name, widget, widget) {}
+
+std::string TPanel::Caption() const { return ToStdString(AsPanel(Widget())->caption); }
+void TPanel::SetCaption(std::string_view caption) {
+    AsPanel(Widget())->caption = ToQString(caption);
+    Widget()->setAccessibleName(ToQString(caption));
+    Widget()->update();
+}
+TColor TPanel::Color() const {
+    const QColor c = AsPanel(Widget())->color;
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+void TPanel::SetColor(TColor color) {
+    AsPanel(Widget())->color = detail::ToQColor(color);
+    Widget()->update();
+}
+void TPanel::SetBevelInner(TBevelCut cut) {
+    AsPanel(Widget())->inner = cut;
+    Widget()->update();
+}
+void TPanel::SetBevelOuter(TBevelCut cut) {
+    AsPanel(Widget())->outer = cut;
+    Widget()->update();
+}
+
+namespace {
+detail::ImageWidget* AsImage(QWidget* w) { return static_cast<detail::ImageWidget*>(w); }
+}  // namespace
+
+TImage::TImage(TWinControl* parent, std::string_view name)
+    : TControl(parent, name, new detail::ImageWidget(parent->Surface()), Kind::Graphic) {}
+
+void TImage::SetPicture(const TGraphic& graphic) {
+    AsImage(Widget())->picture = graphic.Image();
+    Widget()->update();
+}
+void TImage::SetStretch(bool on) {
+    AsImage(Widget())->stretch = on;
+    Widget()->update();
+}
+
+namespace {
+detail::FrameBox* AsFrame(QWidget* w) { return static_cast<detail::FrameBox*>(w); }
+
+std::vector<detail::OptionButton*> Options(QWidget* frame) {
+    std::vector<detail::OptionButton*> options;
+    for (QObject* o : frame->children()) {
+        if (auto* b = qobject_cast<QRadioButton*>(o)) {
+            options.push_back(static_cast<detail::OptionButton*>(b));
+        }
+    }
+    return options;
+}
+
+// One column of equal rows below the empty caption strip.
+void ArrangeOptions(detail::FrameBox* frame) {
+    const auto options = Options(frame);
+    if (options.empty()) return;
+    const int n = static_cast<int>(options.size());
+    const int strip = frame->CaptionStrip();
+    const int room = std::max(0, frame->height() - strip - 4);
+    const int row = room / n;
+    const int top = strip + (room - row * n) / 2;
+    for (int i = 0; i < n; ++i) {
+        options[static_cast<std::size_t>(i)]->setGeometry(8, top + i * row,
+                                                          std::max(0, frame->width() - 16), row);
+    }
+}
+
+class RadioFrame : public detail::FrameBox {
+public:
+    using FrameBox::FrameBox;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        FrameBox::resizeEvent(e);
+        ArrangeOptions(this);
+    }
+    void changeEvent(QEvent* e) override {
+        FrameBox::changeEvent(e);
+        if (e->type() == QEvent::FontChange) ArrangeOptions(this);
+    }
+};
+}  // namespace
+
+TRadioGroup::TRadioGroup(TWinControl* parent, std::string_view name)
+    : TControl(parent, name, new RadioFrame(parent->Surface()), Kind::Windowed) {}
+
+void TRadioGroup::SetItems(std::span<const std::string_view> items) {
+    for (auto* old : Options(Widget())) delete old;
+    item_index_ = -1;
+    int index = 0;
+    for (std::string_view text : items) {
+        auto* option = new detail::OptionButton(Widget());
+        option->setText(ToQString(text));
+        option->chosen = [this, index] { Choose(index); };
+        option->show();
+        ++index;
+    }
+    ArrangeOptions(AsFrame(Widget()));
+}
+
+std::vector<std::string> TRadioGroup::Items() const {
+    std::vector<std::string> items;
+    for (auto* option : Options(Widget())) items.push_back(ToStdString(option->text()));
+    return items;
+}
+
+void TRadioGroup::Choose(int index) {
+    if (index == item_index_) return;
+    const auto options = Options(Widget());
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        auto* option = options[static_cast<std::size_t>(i)];
+        if (i != index) {
+            QSignalBlocker quiet(option);
+            option->setChecked(false);
+        }
+        option->MarkChosen(i == index);
+    }
+    item_index_ = index;
+    if (OnClick) OnClick(this);
+}
+
+void TRadioGroup::CollectFocusChain(std::vector<QWidget*>& chain) const {
+    for (auto* option : Options(Widget())) chain.push_back(option);
+}
+
+TGroupBox::TGroupBox(TWinControl* parent, std::string_view name)
+    : TGroupBox(parent, name, new detail::FrameBox(parent->Surface())) {}
+
+TGroupBox::TGroupBox(TWinControl* parent, std::string_view name, QWidget* widget)
+    : TWinControl(parent, name, widget, widget) {}
+
+namespace {
+detail::OptionButton* AsOption(QWidget* w) { return static_cast<detail::OptionButton*>(w); }
+}  // namespace
+
+TRadioButton::TRadioButton(TWinControl* parent, std::string_view name)
+    : TControl(parent, name, new detail::OptionButton(parent->Surface()), Kind::Windowed) {
+    AsOption(Widget())->chosen = [this] {
+        // Buttons of one parent exclude each other.
+        for (TControl* sibling : Parent()->Controls()) {
+            auto* other = dynamic_cast<TRadioButton*>(sibling);
+            if (other && other != this) other->SetChecked(false);
+        }
+        AsOption(Widget())->MarkChosen(true);
+        if (OnClick) OnClick(this);
+    };
+}
+
+std::string TRadioButton::Caption() const { return ToStdString(AsOption(Widget())->text()); }
+void TRadioButton::SetCaption(std::string_view caption) {
+    AsOption(Widget())->setText(ToQString(caption));
+}
+bool TRadioButton::Checked() const { return AsOption(Widget())->isChecked(); }
+void TRadioButton::SetChecked(bool checked) {
+    auto* option = AsOption(Widget());
+    if (!checked) {
+        QSignalBlocker quiet(option);
+        option->setChecked(false);
+        option->MarkChosen(false);
+        return;
+    }
+    option->setChecked(true);
+}
+
+namespace {
+QTabWidget* AsTabs(QWidget* w) { return static_cast<QTabWidget*>(w); }
+QTabWidget* NewTabs(TWinControl* parent) {
+    auto* tabs = new QTabWidget(parent->Surface());
+    tabs->setFocusPolicy(Qt::TabFocus);
+    return tabs;
+}
+}  // namespace
+
+TPageControl::TPageControl(TWinControl* parent, std::string_view name)
+    : TPageControl(parent, name, NewTabs(parent)) {}
+
+TPageControl::TPageControl(TWinControl* parent, std::string_view name, QWidget* widget)
+    : TWinControl(parent, name, widget, widget) {}
+
+void TPageControl::Adopt(TControl* child, Kind) {
+    auto* page = static_cast<TTabSheet*>(child);
+    AsTabs(Widget())->addTab(page->Widget(), QString());
+    pages_.push_back(page);
+}
+
+TTabSheet* TPageControl::ActivePage() const {
+    const int i = AsTabs(Widget())->currentIndex();
+    return i < 0 ? nullptr : pages_[static_cast<std::size_t>(i)];
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    const auto it = std::find(pages_.begin(), pages_.end(), page);
+    if (it != pages_.end()) AsTabs(Widget())->setCurrentIndex(static_cast<int>(it - pages_.begin()));
+}
+
+void TPageControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
+    chain.push_back(Widget());
+    for (TTabSheet* page : pages_) static_cast<const TControl*>(page)->CollectFocusChain(chain);
+}
+
+namespace {
+QWidget* NewPage(TPageControl* parent) {
+    auto* page = new QWidget(parent->Widget());
+    page->setAutoFillBackground(true);
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, detail::ToQColor(clBtnFace));
+    page->setPalette(p);
+    return page;
+}
+}  // namespace
+
+TTabSheet::TTabSheet(TPageControl* parent, std::string_view name)
+    : TTabSheet(parent, name, NewPage(parent)) {}
+
+TTabSheet::TTabSheet(TPageControl* parent, std::string_view name, QWidget* widget)
+    : TWinControl(parent, name, widget, widget), page_control_(parent) {}
+
+std::string TTabSheet::Caption() const {
+    auto* tabs = AsTabs(page_control_->Widget());
+    return ToStdString(tabs->tabText(tabs->indexOf(Widget())));
+}
+
+void TTabSheet::SetCaption(std::string_view caption) {
+    auto* tabs = AsTabs(page_control_->Widget());
+    tabs->setTabText(tabs->indexOf(Widget()), ToQString(caption));
+}
+
+}  // namespace forms

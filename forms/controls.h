@@ -1,0 +1,237 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/graphics.h"
+
+class QWidget;
+
+namespace forms {
+
+class TForm;
+class TWinControl;
+
+class TObject {
+public:
+    explicit TObject(std::string_view name = {}) : name_(name) {}
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+struct TRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    constexpr int Right() const { return Left + Width; }
+    constexpr int Bottom() const { return Top + Height; }
+    constexpr bool operator==(const TRect&) const = default;
+};
+
+// A control owns one Qt widget, a child of its parent's surface. Graphic controls (labels,
+// images) always lie beneath the windowed ones of the same parent; among each kind, later
+// created lies in front. Showing or hiding never changes that order.
+class TControl : public TObject {
+public:
+    enum class Kind { Graphic, Windowed };
+
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    TForm* Form() const;
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    TRect BoundsRect() const;
+    void SetBounds(int left, int top, int width, int height);
+    void SetBounds(const TRect& r) { SetBounds(r.Left, r.Top, r.Width, r.Height); }
+    int Left() const { return BoundsRect().Left; }
+    int Top() const { return BoundsRect().Top; }
+    int Width() const { return BoundsRect().Width; }
+    int Height() const { return BoundsRect().Height; }
+
+    // Without a font of its own a control uses its parent's.
+    void SetFont(const TFont& font);
+
+    int TabOrder() const { return tab_order_; }
+    void SetTabOrder(int order) { tab_order_ = order; }
+
+    // For the layer itself and for tests.
+    QWidget* Widget() const { return widget_; }
+    // The widgets that can take the keyboard focus, in the order Tab visits them.
+    virtual void CollectFocusChain(std::vector<QWidget*>& chain) const;
+
+protected:
+    TControl(TWinControl* parent, std::string_view name, QWidget* widget, Kind kind);
+    friend class TWinControl;
+
+private:
+    TWinControl* parent_;
+    QWidget* widget_;
+    Kind kind_;
+    int tab_order_;
+};
+
+// A control that holds others.
+class TWinControl : public TControl {
+public:
+    const std::vector<TControl*>& Controls() const { return children_; }
+    // Where children's widgets live and their coordinates start.
+    QWidget* Surface() const { return surface_; }
+    void CollectFocusChain(std::vector<QWidget*>& chain) const override;
+
+protected:
+    TWinControl(TWinControl* parent, std::string_view name, QWidget* widget, QWidget* surface);
+
+    // Places a new child's widget; by default on the surface, stacked by kind.
+    virtual void Adopt(TControl* child, Kind kind);
+
+private:
+    friend class TControl;
+    QWidget* surface_;
+    std::vector<TControl*> children_;
+};
+
+class TLabel : public TControl {
+public:
+    TLabel(TWinControl* parent, std::string_view name);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    // On by default: the label takes the size of its text on every caption change.
+    void SetAutoSize(bool on);
+    // Keeps the width and wraps, growing in height.
+    void SetWordWrap(bool on);
+
+    TNotifyEvent OnClick;
+};
+
+class TButton : public TControl {
+public:
+    TButton(TWinControl* parent, std::string_view name);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    // Enter anywhere in the window presses the default button.
+    void SetDefault(bool on);
+    bool Default() const { return default_; }
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    bool default_ = false;
+};
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TWinControl {
+public:
+    TPanel(TWinControl* parent, std::string_view name);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    TColor Color() const;
+    void SetColor(TColor color);
+    void SetBevelInner(TBevelCut cut);
+    void SetBevelOuter(TBevelCut cut);
+
+private:
+    TPanel(TWinControl* parent, std::string_view name, QWidget* widget);
+};
+
+class TImage : public TControl {
+public:
+    TImage(TWinControl* parent, std::string_view name);
+
+    void SetPicture(const TGraphic& graphic);
+    // Off: drawn at its own size from the top-left corner; on: scaled over the whole control.
+    void SetStretch(bool on);
+};
+
+// A captionless frame holding one column of options. A choice is made by a click on an
+// option's row or Space on the focused option; arrow keys only move the focus.
+class TRadioGroup : public TControl {
+public:
+    TRadioGroup(TWinControl* parent, std::string_view name);
+
+    void SetItems(std::span<const std::string_view> items);
+    std::vector<std::string> Items() const;
+    // -1 while nothing is chosen.
+    int ItemIndex() const { return item_index_; }
+
+    // Runs after a choice has changed ItemIndex.
+    TNotifyEvent OnClick;
+
+    void CollectFocusChain(std::vector<QWidget*>& chain) const override;
+
+private:
+    void Choose(int index);
+    int item_index_ = -1;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TWinControl* parent, std::string_view name);
+
+private:
+    TGroupBox(TWinControl* parent, std::string_view name, QWidget* widget);
+};
+
+class TRadioButton : public TControl {
+public:
+    TRadioButton(TWinControl* parent, std::string_view name);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    bool Checked() const;
+    // Unchecking in code runs no OnClick.
+    void SetChecked(bool checked);
+
+    // Runs when the pupil checks a button that was not checked.
+    TNotifyEvent OnClick;
+};
+
+class TTabSheet;
+
+class TPageControl : public TWinControl {
+public:
+    TPageControl(TWinControl* parent, std::string_view name);
+
+    TTabSheet* ActivePage() const;
+    void SetActivePage(TTabSheet* page);
+    const std::vector<TTabSheet*>& Pages() const { return pages_; }
+    void CollectFocusChain(std::vector<QWidget*>& chain) const override;
+
+protected:
+    void Adopt(TControl* child, Kind kind) override;
+
+private:
+    TPageControl(TWinControl* parent, std::string_view name, QWidget* widget);
+    std::vector<TTabSheet*> pages_;
+};
+
+class TTabSheet : public TWinControl {
+public:
+    TTabSheet(TPageControl* parent, std::string_view name);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    TPageControl* PageControl() const { return page_control_; }
+
+private:
+    TTabSheet(TPageControl* parent, std::string_view name, QWidget* widget);
+    TPageControl* page_control_;
+};
+
+}  // namespace forms

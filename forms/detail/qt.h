@@ -1,0 +1,26 @@
+#pragma once
+
+// Conversions between the layer's types and Qt's, in one place.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "forms/graphics.h"
+
+namespace forms::detail {
+
+inline QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string ToStdString(const QString& s) { return s.toStdString(); }
+inline QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
+
+// The designs name Windows fonts; each is mapped once to a metric-compatible free font.
+QString MapFontFamily(std::string_view name);
+QFont ToQFont(const TFont& font);
+
+}  // namespace forms::detail

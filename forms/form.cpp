@@ -1,0 +1,161 @@
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "forms/detail/qt.h"
+#include "forms/detail/widgets.h"
+#include "forms/forms.h"
+#include "forms/metrics.h"
+
+namespace forms {
+
+TForm::TForm(std::string_view name) : TForm(name, new detail::FormWindow(this)) {}
+
+TForm::TForm(std::string_view name, detail::FormWindow* window)
+    : TWinControl(nullptr, name, window, window->surface), window_(window) {
+    SetColor(color_);
+    SetFont(TFont{});
+}
+
+TForm::~TForm() {
+    // Widgets first: the controls' callbacks must not outlive them.
+    delete window_;
+}
+
+QWidget* TForm::Window() const { return window_; }
+
+TMainMenu* TForm::CreateMenu(std::string_view name) {
+    auto* bar = new QMenuBar(window_);
+    bar->setNativeMenuBar(false);
+    window_->SetMenuBar(bar);
+    menu_ = Create<TMainMenu>(name, bar);
+    return menu_;
+}
+
+TObject* TForm::FindComponent(std::string_view name) const {
+    for (const auto& c : components_) {
+        if (c->Name() == name) return c.get();
+    }
+    return menu_ ? menu_->Find(name) : nullptr;
+}
+
+std::string TForm::Caption() const { return detail::ToStdString(window_->windowTitle()); }
+void TForm::SetCaption(std::string_view caption) {
+    window_->setWindowTitle(detail::ToQString(caption));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
+                                                         : metrics::kSizeableBorder;
+    outer_left_ = left;
+    outer_top_ = top;
+    window_->resize(width - 2 * border, height - metrics::kCaptionHeight - 2 * border);
+    window_->move(left, top);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    window_->resize(width, height + (menu_ ? metrics::kMenuBarHeight : 0));
+}
+
+int TForm::ClientWidth() const { return window_->width(); }
+int TForm::ClientHeight() const {
+    return window_->height() - (menu_ ? metrics::kMenuBarHeight : 0);
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    for (QWidget* w : {static_cast<QWidget*>(window_), window_->scroll->viewport(),
+                       static_cast<QWidget*>(window_->surface)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, detail::ToQColor(color));
+        w->setPalette(p);
+    }
+}
+
+void TForm::SetFont(const TFont& font) {
+    window_->setFont(detail::ToQFont(font));
+    QPalette p = window_->palette();
+    const QColor c = detail::ToQColor(font.Color);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    window_->setPalette(p);
+    if (window_->menu_bar) window_->menu_bar->setFont(detail::ToQFont(TFont{}));
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    border_ = style;
+    if (style == TBorderStyle::bsDialog) {
+        window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    }
+}
+
+void TForm::SetPosition(TPosition position) { position_ = position; }
+
+void TForm::SetScrollPosition(int horizontal, int vertical) {
+    initial_horz_ = horizontal;
+    initial_vert_ = vertical;
+    if (shown_once_) {
+        window_->scroll->horizontalScrollBar()->setValue(horizontal);
+        window_->scroll->verticalScrollBar()->setValue(vertical);
+    }
+}
+
+int TForm::HorzScrollPosition() const { return window_->scroll->horizontalScrollBar()->value(); }
+int TForm::VertScrollPosition() const { return window_->scroll->verticalScrollBar()->value(); }
+
+void TForm::Show() {
+    if (!shown_once_ && position_ == TPosition::poScreenCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
+                                                                 : metrics::kSizeableBorder;
+            const QSize outer(window_->width() + 2 * border,
+                              window_->height() + metrics::kCaptionHeight + 2 * border);
+            const QRect area = screen->availableGeometry();
+            window_->move(area.x() + (area.width() - outer.width()) / 2,
+                          area.y() + (area.height() - outer.height()) / 2);
+        }
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Close() { window_->close(); }
+
+TButton* TForm::DefaultButton() const {
+    for (const auto& c : components_) {
+        if (auto* b = dynamic_cast<TButton*>(c.get()); b && b->Default()) return b;
+    }
+    return nullptr;
+}
+
+void TForm::CloseRequested() {
+    if (is_main_) QCoreApplication::exit(0);
+}
+
+void TForm::FirstShow() {
+    if (shown_once_) return;
+    shown_once_ = true;
+    if (border_ == TBorderStyle::bsDialog) window_->setFixedSize(window_->size());
+
+    std::vector<QWidget*> chain;
+    CollectFocusChain(chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    window_->UpdateExtent();
+    window_->scroll->horizontalScrollBar()->setValue(initial_horz_);
+    window_->scroll->verticalScrollBar()->setValue(initial_vert_);
+
+    for (QWidget* w : chain) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            window_->EnsureVisible(w);
+            break;
+        }
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+#include "forms/graphics.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <QImage>
+
+#include "forms/detail/jpeg_decode.h"
+
+namespace forms {
+
+TGraphic::TGraphic() = default;
+
+TGraphic::TGraphic(const TGraphic& other)
+    : image_(other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr) {}
+
+TGraphic& TGraphic::operator=(const TGraphic& other) {
+    if (this != &other) image_ = other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr;
+    return *this;
+}
+
+TGraphic::~TGraphic() = default;
+
+bool TGraphic::Empty() const { return !image_; }
+int TGraphic::Width() const { return image_ ? image_->width() : 0; }
+int TGraphic::Height() const { return image_ ? image_->height() : 0; }
+
+const QImage& TGraphic::Image() const {
+    static const QImage kNone;
+    return image_ ? *image_ : kNone;
+}
+
+// Only a real picture is kept, so Empty() needs no second look at the image.
+void TGraphic::SetImage(const QImage& image) {
+    if (image.isNull()) {
+        image_.reset();
+    } else {
+        image_ = std::make_unique<QImage>(image);
+    }
+}
+
+void TJPEGImage::LoadFromMemory(std::span<const unsigned char> bytes) {
+    SetImage(detail::DecodeJpeg(bytes));
+}
+
+namespace {
+// '0'-'9', 'a'-'f' to 0-15; anything else to -1.
+int PaletteIndex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+}  // namespace
+
+void TBitmap::LoadFromRows(std::span<const TColor> palette,
+                           std::span<const std::string_view> rows) {
+    // Rows should be of one length; a short one is padded with black rather than refused, so
+    // that a slip in a drawing shows up in the picture instead of blanking it.
+    std::size_t width = 0;
+    for (std::string_view row : rows) width = std::max(width, row.size());
+    QImage image(static_cast<int>(width), static_cast<int>(rows.size()), QImage::Format_RGB32);
+    if (image.isNull()) {
+        SetImage(image);
+        return;
+    }
+    image.fill(qRgb(clBlack.r, clBlack.g, clBlack.b));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            const int i = PaletteIndex(rows[y][x]);
+            if (i < 0 || static_cast<std::size_t>(i) >= palette.size()) continue;  // stays black
+            line[x] = qRgb(palette[i].r, palette[i].g, palette[i].b);
+        }
+    }
+    SetImage(image);
+}
+
+}  // namespace forms

@@ -1,0 +1,56 @@
+#include "forms/menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "forms/detail/qt.h"
+
+namespace forms {
+
+using detail::ToQString;
+
+TMenuItem::TMenuItem(std::string_view name, std::string_view caption, QMenu* menu,
+                     QAction* action)
+    : TObject(name), caption_(caption), menu_(menu), action_(action) {
+    action_->setObjectName(ToQString(name));
+    if (!menu_) QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+}
+
+TMenuItem* TMenuItem::Add(std::string_view name, std::string_view caption) {
+    if (!menu_) {
+        // The first item of its own makes this one a submenu, which only opens.
+        menu_ = new QMenu(qobject_cast<QWidget*>(action_->parent()));
+        menu_->setTitle(action_->text());
+        action_->setMenu(menu_);
+    }
+    QAction* action = menu_->addAction(ToQString(caption));
+    items_.push_back(std::make_unique<TMenuItem>(name, caption, nullptr, action));
+    return items_.back().get();
+}
+
+void TMenuItem::Click() {
+    if (OnClick) OnClick(this);
+}
+
+TMainMenu::TMainMenu(std::string_view name, QMenuBar* bar) : TObject(name), bar_(bar) {}
+
+TMenuItem* TMainMenu::Add(std::string_view name, std::string_view caption) {
+    QMenu* menu = bar_->addMenu(ToQString(caption));
+    items_.push_back(std::make_unique<TMenuItem>(name, caption, menu, menu->menuAction()));
+    return items_.back().get();
+}
+
+namespace {
+TMenuItem* FindIn(const std::vector<std::unique_ptr<TMenuItem>>& items, std::string_view name) {
+    for (const auto& item : items) {
+        if (item->Name() == name) return item.get();
+        if (TMenuItem* found = FindIn(item->Items(), name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TMenuItem* TMainMenu::Find(std::string_view name) const { return FindIn(items_, name); }
+
+}  // namespace forms

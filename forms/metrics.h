@@ -1,0 +1,14 @@
+#pragma once
+
+// The window frame the layouts were designed against. Outer sizes in the designs include these,
+// so every client area is derived from them here, whatever frame the window manager draws.
+namespace forms::metrics {
+
+inline constexpr int kSizeableBorder = 4;  // each side of a sizeable frame
+inline constexpr int kDialogBorder = 3;    // each side of a dialog frame
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kMenuBarHeight = 19;
+inline constexpr int kScrollBarWidth = 16;
+inline constexpr int kScrollIncrement = 8;
+
+}  // namespace forms::metrics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "forms/forms.h"
+#include "shell/Unit2.h"
+#include "shell/icon.h"
+
+namespace shell {
+
+// The About box's product name, for the programs that have one.
+struct AboutBoxOf {
+    std::string_view product_name;
+};
+
+// The start-up every program's main runs: the main window first (so it is the main window),
+// then the hidden About box where there is one; run until the main window closes; exit code 0.
+template <class MainForm>
+int RunProgram(MainForm*& main_form, std::optional<AboutBoxOf> about = std::nullopt) {
+    forms::Application->Initialize();
+    forms::Application->SetIcon(ApplicationIcon());
+    forms::Application->CreateForm(main_form);
+    if (about) {
+        forms::Application->CreateForm(Unit2::AboutBox);
+        Unit2::AboutBox->ProductName->SetCaption(about->product_name);
+    }
+    forms::Application->Run();
+    main_form = nullptr;
+    Unit2::AboutBox = nullptr;
+    return 0;
+}
+
+}  // namespace shell
