@@ -28,7 +28,7 @@ public:
         TMainMenu* menu = CreateMenu("MainMenu1");
         TMenuItem* test = menu->Add("N1", "Тест");
         TMenuItem* exit = test->Add("N2", "Выход");
-        exit->OnClick = [this](TObject*) { shell::Exit(*this); };
+        exit->OnClick = Bind(this, &TGallery::ExitClick);
         TMenuItem* sub = test->Add("N3", "Подменю");
         sub->Add("N4", "Пункт");
         TMenuItem* help = menu->Add("N5", "Помощь");
@@ -93,8 +93,10 @@ public:
         quit->SetFont(kButton);
         quit->SetCaption("Выход");
         quit->SetBounds(640, 456, 137, 49);
-        quit->OnClick = [this](TObject*) { shell::Exit(*this); };
+        quit->OnClick = Bind(this, &TGallery::ExitClick);
     }
+
+    void ExitClick(TObject*) { shell::Exit(*this); }
 };
 
 TGallery* Gallery = nullptr;

@@ -110,4 +110,11 @@ bool WithNextMessageBox(const std::function<void()>& open,
 
 QWidget* FocusWidget() { return QApplication::focusWidget(); }
 
+void SaveScreenshot(forms::TForm& form, std::string_view name) {
+    const QString dir = qEnvironmentVariable("QUIZ_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    Grab(form).save(dir + QLatin1Char('/') + QString::fromUtf8(name.data(), name.size()) +
+                    QStringLiteral(".png"));
+}
+
 }  // namespace testing_ui

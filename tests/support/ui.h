@@ -55,4 +55,8 @@ bool WithNextMessageBox(const std::function<void()>& open,
 
 QWidget* FocusWidget();
 
+// With QUIZ_SCREENSHOT_DIR set (scripts/screenshots), saves the rendered window there as
+// <name>.png; otherwise does nothing.
+void SaveScreenshot(forms::TForm& form, std::string_view name);
+
 }  // namespace testing_ui
