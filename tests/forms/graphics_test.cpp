@@ -32,7 +32,9 @@ struct Encoding {
 // CMYK as Adobe software stores it, inverted (255 = no ink), the reading the decoder assumes.
 void ToInvertedCmyk(QRgb c, unsigned char* out) {
     const int k = std::max({qRed(c), qGreen(c), qBlue(c)});
-    const auto ink = [k](int v) { return static_cast<unsigned char>(k ? (v * 255 + k / 2) / k : 0); };
+    const auto ink = [k](int v) {
+        return static_cast<unsigned char>(k ? (v * 255 + k / 2) / k : 0);
+    };
     out[0] = ink(qRed(c));
     out[1] = ink(qGreen(c));
     out[2] = ink(qBlue(c));
@@ -41,8 +43,7 @@ void ToInvertedCmyk(QRgb c, unsigned char* out) {
 
 // Test pictures are encoded here, so that each case states what it holds. libjpeg's default
 // error handler exits on an error, which in this helper can only be a fault of the test.
-Bytes Encode(int width, int height, const std::function<QRgb(int, int)>& pixel,
-             Encoding how = {}) {
+Bytes Encode(int width, int height, const std::function<QRgb(int, int)>& pixel, Encoding how = {}) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -101,12 +102,14 @@ Bytes Encode(int width, int height, const std::function<QRgb(int, int)>& pixel,
 
 // Eight solid blocks, four across and two down, so that each centre has a known colour.
 constexpr QRgb kBlockColours[] = {
-    qRgb(255, 0, 0),   qRgb(0, 160, 0),   qRgb(30, 60, 220),   qRgb(200, 100, 50),
-    qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 0), qRgb(166, 202, 240),
+    qRgb(255, 0, 0),     qRgb(0, 160, 0), qRgb(30, 60, 220), qRgb(200, 100, 50),
+    qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(255, 255, 0), qRgb(166, 202, 240),
 };
 
 std::function<QRgb(int, int)> Blocks(int width, int height) {
-    return [width, height](int x, int y) { return kBlockColours[x * 4 / width + 4 * (y * 2 / height)]; };
+    return [width, height](int x, int y) {
+        return kBlockColours[x * 4 / width + 4 * (y * 2 / height)];
+    };
 }
 
 Bytes ColourBlocks(Encoding how = {}) { return Encode(128, 64, Blocks(128, 64), how); }
@@ -122,6 +125,8 @@ struct DecodeCase {
     int width, height;
     Encoding how;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class JpegDecodes : public testing::TestWithParam<DecodeCase> {};
 
@@ -143,8 +148,8 @@ TEST_P(JpegDecodes, SizeAndColoursOfTheSource) {
             QRgb want = source(x, y);
             if (gray) want = qRgb(qGray(want), qGray(want), qGray(want));
             const QRgb got = image.pixel(x, y);
-            SCOPED_TRACE(testing::Message() << "pixel (" << x << ", " << y << ") got "
-                                            << std::hex << got << " want " << want);
+            SCOPED_TRACE(testing::Message() << "pixel (" << x << ", " << y << ") got " << std::hex
+                                            << got << " want " << want);
             EXPECT_NEAR(qRed(got), qRed(want), 8);
             EXPECT_NEAR(qGreen(got), qGreen(want), 8);
             EXPECT_NEAR(qBlue(got), qBlue(want), 8);
@@ -179,12 +184,15 @@ struct SizeCase {
     int width, height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class JpegRefusesSize : public testing::TestWithParam<SizeCase> {};
 
 // Well-formed pictures, so that only their size can be the reason for refusal.
 TEST_P(JpegRefusesSize, LeavesPictureEmpty) {
     const SizeCase& c = GetParam();
-    const TJPEGImage picture = Load(Encode(c.width, c.height, [](int, int) { return 0xff808080u; }));
+    const TJPEGImage picture =
+        Load(Encode(c.width, c.height, [](int, int) { return 0xff808080u; }));
     EXPECT_TRUE(picture.Empty());
     EXPECT_TRUE(picture.Image().isNull());
 }
@@ -210,7 +218,9 @@ std::size_t FindMarker(const Bytes& jpeg, unsigned char marker) {
     return 0;
 }
 
-Bytes Prefix(const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + std::ptrdiff_t(n)); }
+Bytes Prefix(const Bytes& b, std::size_t n) {
+    return Bytes(b.begin(), b.begin() + std::ptrdiff_t(n));
+}
 
 Bytes WithFrameSize(Bytes jpeg, int width, int height) {
     const std::size_t sof = FindMarker(jpeg, 0xc0);  // FFC0, length, precision, height, width
@@ -231,6 +241,8 @@ struct DamageCase {
     const char* name;
     std::function<Bytes(const Bytes& good)> damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class JpegDamaged : public testing::TestWithParam<DamageCase> {};
 
@@ -260,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DamageCase{"RandomBytes", [](const Bytes&) { return RandomBytes(4096, 1); }},
         DamageCase{"RandomAfterStartMarker",
-                   [](const Bytes&) { return RandomBytes(4096, 2, {0xff, 0xd8, 0xff}); }},
+                   [](const Bytes&) {
+                       return RandomBytes(4096, 2, {0xff, 0xd8, 0xff});
+                   }},
         DamageCase{"AllFF", [](const Bytes&) { return Bytes(1000, 0xff); }},
         DamageCase{"PngSignature",
                    [](const Bytes&) {
@@ -271,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"FrameClaims5000x10", [](const Bytes& b) { return WithFrameSize(b, 5000, 10); }},
         DamageCase{"FrameClaimsZeroWidth", [](const Bytes& b) { return WithFrameSize(b, 0, 64); }},
         DamageCase{"FrameClaimsMoreRows", [](const Bytes& b) { return WithFrameSize(b, 128, 80); }},
-        DamageCase{"FrameClaimsFewerRows", [](const Bytes& b) { return WithFrameSize(b, 128, 32); }}),
+        DamageCase{"FrameClaimsFewerRows",
+                   [](const Bytes& b) { return WithFrameSize(b, 128, 32); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flipped bit may still give a picture (most of the scan data has no redundancy), but never a
@@ -314,10 +329,14 @@ TEST(Graphics, JpegFailedLoadClearsEarlierPicture) {
 // Expected pixels are written with letters: K black, W white, R red, B blue.
 QRgb Legend(char c) {
     switch (c) {
-        case 'W': return qRgb(255, 255, 255);
-        case 'R': return qRgb(255, 0, 0);
-        case 'B': return qRgb(0, 0, 255);
-        default: return qRgb(0, 0, 0);
+        case 'W':
+            return qRgb(255, 255, 255);
+        case 'R':
+            return qRgb(255, 0, 0);
+        case 'B':
+            return qRgb(0, 0, 255);
+        default:
+            return qRgb(0, 0, 0);
     }
 }
 
@@ -327,6 +346,8 @@ struct RowsCase {
     std::vector<std::string_view> rows;
     std::vector<std::string_view> want;  // empty: no picture
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class BitmapRows : public testing::TestWithParam<RowsCase> {};
 
@@ -342,7 +363,8 @@ TEST_P(BitmapRows, BuildPixels) {
     ASSERT_FALSE(bitmap.Empty());
     const QImage& image = bitmap.Image();
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), QSize(static_cast<int>(c.want[0].size()), static_cast<int>(c.want.size())));
+    ASSERT_EQ(image.size(),
+              QSize(static_cast<int>(c.want[0].size()), static_cast<int>(c.want.size())));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             EXPECT_EQ(image.pixel(x, y), Legend(c.want[y][x])) << "at (" << x << ", " << y << ")";
@@ -354,15 +376,19 @@ const std::vector<TColor> kWhiteRed{clWhite, clRed};
 
 INSTANTIATE_TEST_SUITE_P(
     Graphics, BitmapRows,
-    testing::Values(RowsCase{"TwoColours", kWhiteRed, {"010", "101"}, {"WRW", "RWR"}},
-                    RowsCase{"OneColumn", {clBlue}, {"0", "0", "0"}, {"B", "B", "B"}},
-                    RowsCase{"BadCharactersBlack", kWhiteRed, {"0x1", " A-", "1?0"}, {"WKR", "KKK", "RKW"}},
-                    RowsCase{"NonAsciiBytesBlack", kWhiteRed, {"\xd0\xb0" "1"}, {"KKR"}},
-                    RowsCase{"IndexPastPaletteBlack", kWhiteRed, {"01239f"}, {"WRKKKK"}},
-                    RowsCase{"EmptyPaletteBlack", {}, {"00"}, {"KK"}},
-                    RowsCase{"ShortRowPaddedBlack", kWhiteRed, {"111", "0"}, {"RRR", "WKK"}},
-                    RowsCase{"NoRows", kWhiteRed, {}, {}},
-                    RowsCase{"EmptyRows", kWhiteRed, {"", ""}, {}}),
+    testing::Values(
+        RowsCase{"TwoColours", kWhiteRed, {"010", "101"}, {"WRW", "RWR"}},
+        RowsCase{"OneColumn", {clBlue}, {"0", "0", "0"}, {"B", "B", "B"}},
+        RowsCase{"BadCharactersBlack", kWhiteRed, {"0x1", " A-", "1?0"}, {"WKR", "KKK", "RKW"}},
+        RowsCase{"NonAsciiBytesBlack",
+                 kWhiteRed,
+                 {"\xd0\xb0"
+                  "1"},
+                 {"KKR"}},
+        RowsCase{"IndexPastPaletteBlack", kWhiteRed, {"01239f"}, {"WRKKKK"}},
+        RowsCase{"EmptyPaletteBlack", {}, {"00"}, {"KK"}},
+        RowsCase{"ShortRowPaddedBlack", kWhiteRed, {"111", "0"}, {"RRR", "WKK"}},
+        RowsCase{"NoRows", kWhiteRed, {}, {}}, RowsCase{"EmptyRows", kWhiteRed, {"", ""}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Graphics, BitmapHexDigitsIndexSixteenColours) {
