@@ -380,11 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"TwoColours", kWhiteRed, {"010", "101"}, {"WRW", "RWR"}},
         RowsCase{"OneColumn", {clBlue}, {"0", "0", "0"}, {"B", "B", "B"}},
         RowsCase{"BadCharactersBlack", kWhiteRed, {"0x1", " A-", "1?0"}, {"WKR", "KKK", "RKW"}},
-        RowsCase{"NonAsciiBytesBlack",
-                 kWhiteRed,
-                 {"\xd0\xb0"
-                  "1"},
-                 {"KKR"}},
+        RowsCase{"NonAsciiBytesBlack", kWhiteRed, {"а1"}, {"KKR"}},  // Cyrillic a: two bytes
         RowsCase{"IndexPastPaletteBlack", kWhiteRed, {"01239f"}, {"WRKKKK"}},
         RowsCase{"EmptyPaletteBlack", {}, {"00"}, {"KK"}},
         RowsCase{"ShortRowPaddedBlack", kWhiteRed, {"111", "0"}, {"RRR", "WKK"}},

@@ -30,11 +30,8 @@ void ClickAt(forms::TForm& form, QPoint window_point) {
 }
 
 void DoubleClickAt(forms::TForm& form, QPoint p) {
-    // A real double-click: press, release, then a press that arrives as a double-click.
-    QWindow* window = form.Window()->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
+    // Two presses and releases in quick succession, as the window system delivers them.
+    QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
     QApplication::processEvents();
 }
 
