@@ -1,0 +1,248 @@
+#!/usr/bin/python3
+"""Runs a real program in a virtual X display and uses it as a pupil would: every way out ends
+it with exit code 0, its command line changes nothing, and it opens no network socket and
+writes no file. One scenario a run: program_e2e.py PROGRAM SCENARIO."""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+# Caption, the exit button's rectangle in client coordinates, whether there is a menu bar,
+# the Exit item as (menu, item) and the About item likewise, both counted from 0.
+PROGRAMS = {
+    # name: (caption, exit button (left, top, width, height) in client coordinates or None,
+    #        menu bar, Exit item (menu, item), About item (menu, item), Enter at start exits)
+    "quiz-internet": ("Интернет", (608, 456, 137, 49), True, (0, 1), (1, 1), False),
+    "quiz-os": ("Операционная система и файловая структура", (776, 336, 129, 41), True, (0, 1),
+                (1, 1), False),
+    "quiz-wordproc": ("Текстовый процессор Microsoft Word", (592, 448, 113, 41), True, (0, 1),
+                      (1, 1), False),
+    "quiz-spelling": ("Тестируемая программа", None, True, (0, 2), None, False),
+    "quiz-keyboard": ("Клавиатура. Клавиши назначения.", (544, 229, 97, 36), True, (0, 0),
+                      (1, 1), True),
+    "quiz-hardware": ("Аппаратная реализация компьютера. Файловая система.", (528, 272, 121, 33),
+                      True, (0, 0), (1, 1), True),
+    "quiz-algorithms": ("Модели и алгоритмы", (752, 192, 91, 33), True, (0, 0), (1, 1), True),
+    "quiz-spreadsheet": ("Тест по Microsoft Excel", None, False, None, None, True),
+    "quiz-safety": ("Правила техники безопасности в компьютерном классе", None, False, None, None,
+                    False),
+    "quiz-information": ("Информация.Виды работы с информацией.", None, False, None, None, False),
+    "quiz-computing": ("Информация и информационные процессы. Основы вычислительной техники.",
+                       None, False, None, None, False),
+    "forms-gallery": ("Form layer gallery", (640, 456, 137, 49), True, (0, 0), (1, 1), False),
+}
+
+
+def scenarios_of(name):
+    _, exit_button, _, exit_item, about_item, enter_exits = PROGRAMS[name]
+    found = ["close-request", "command-line", "no-files-or-network"]
+    if exit_button:
+        found.append("exit-button")
+    if exit_item:
+        found.append("exit-menu")
+    if about_item:
+        found.append("about-then-close")
+    if enter_exits:
+        found.append("focused-button-enter")
+    return found
+
+
+MENU_BAR_HEIGHT = 19
+TIMEOUT = 15
+
+
+class Failure(Exception):
+    pass
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise Failure("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return xvfb, ":" + number.decode().strip()
+
+
+def windows_named(dpy, caption):
+    net_name = dpy.intern_atom("_NET_WM_NAME")
+    utf8 = dpy.intern_atom("UTF8_STRING")
+    found = []
+    for w in dpy.screen().root.query_tree().children:
+        try:
+            prop = w.get_full_property(net_name, utf8)
+            if prop and prop.value.decode("utf-8") == caption and \
+                    w.get_attributes().map_state == X.IsViewable:
+                found.append(w)
+        except Exception:  # a window may go away while we look
+            pass
+    return found
+
+
+def wait_for(predicate, what):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def send_close_request(dpy, window):
+    protocols = dpy.intern_atom("WM_PROTOCOLS")
+    delete = dpy.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    dpy.flush()
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *map(str, args)], env=env, check=True)
+
+
+def origin(window):
+    g = window.get_geometry()
+    return g.x, g.y
+
+
+def click(env, window, x, y):
+    ox, oy = origin(window)
+    xdotool(env, "mousemove", ox + x, oy + y, "click", "1")
+    time.sleep(0.3)
+
+
+def choose_menu(env, window, menu, item):
+    # Open the first drop-down with a click, walk to the menu and item with the arrow keys. A
+    # drop-down reached with an arrow key opens with its first item highlighted; one opened by
+    # the mouse with none.
+    click(env, window, 12, MENU_BAR_HEIGHT // 2)
+    for _ in range(menu):
+        xdotool(env, "key", "Right")
+    for _ in range(item if menu else item + 1):
+        xdotool(env, "key", "Down")
+    xdotool(env, "key", "Return")
+    time.sleep(0.3)
+
+
+def run(program_path, scenario):
+    name = os.path.basename(program_path)
+    caption, exit_button, has_menu, exit_item, about_item, _ = PROGRAMS[name]
+    xvfb, disp = start_xvfb()
+    home = tempfile.mkdtemp(prefix="quiz-e2e-")
+    env = {"DISPLAY": disp, "HOME": home, "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+           "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8"}
+    trace = os.path.join(home, "trace")
+    argv = [program_path]
+    if scenario == "command-line":
+        argv += ["-platform", "nosuch", "-style", "nosuch", "-reverse", "--help", "-qwindowgeometry",
+                 "10x10+0+0"]
+    if scenario == "no-files-or-network":
+        argv = ["strace", "-f", "-qq", "-o", trace, "-e",
+                "trace=socket,connect,bind,open,openat,creat,rename,renameat,unlink,unlinkat,"
+                "mkdir,mkdirat"] + argv
+    dpy = None
+    proc = None
+    try:
+        proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        dpy = display.Display(disp)
+        main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+        time.sleep(0.5)
+
+        if scenario == "exit-button":
+            if not exit_button:
+                raise Failure("no exit button known")
+            left, top, width, height = exit_button
+            offset = MENU_BAR_HEIGHT if has_menu else 0
+            click(env, main, left + width // 2, top + height // 2 + offset)
+        elif scenario == "exit-menu":
+            choose_menu(env, main, *exit_item)
+        elif scenario == "about-then-close":
+            choose_menu(env, main, *about_item)
+            wait_for(lambda: windows_named(dpy, "About"), "the About box")
+            send_close_request(dpy, main)
+        elif scenario == "focused-button-enter":
+            xdotool(env, "key", "Return")
+        else:  # close-request, command-line, no-files-or-network
+            send_close_request(dpy, main)
+
+        try:
+            code = proc.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        output = proc.stdout.read().decode(errors="replace")
+        if code != 0:
+            raise Failure(f"exit code {code}; output:\n{output}")
+        if scenario == "no-files-or-network":
+            check_trace(trace, home)
+    finally:
+        if proc and proc.poll() is None:
+            proc.kill()
+        if dpy:
+            dpy.close()
+        xvfb.send_signal(signal.SIGTERM)
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
+
+
+def check_trace(trace, home):
+    problems = []
+    with open(trace) as f:
+        for line in f:
+            if re.search(r"\bsocket\((?!AF_UNIX|AF_LOCAL)", line):
+                problems.append(line.strip())
+            elif re.search(r"\bconnect\(.*sa_family=AF_INET", line):
+                problems.append(line.strip())
+            elif re.search(r"\b(creat|rename|renameat|unlink|unlinkat|mkdir|mkdirat)\(", line) \
+                    and "= -1" not in line:
+                problems.append(line.strip())
+            elif re.search(r"\bopen(at)?\(", line) and WRITE_FLAGS.search(line) \
+                    and "= -1" not in line and "/dev/" not in line:
+                problems.append(line.strip())
+    if problems:
+        raise Failure("unexpected file or network access:\n" + "\n".join(problems[:20]))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("scenario", nargs="?", default="all",
+                        help="one of the program's scenarios, or all of them (the default)")
+    args = parser.parse_args()
+    name = os.path.basename(args.program)
+    if name not in PROGRAMS:
+        print(f"unknown program {name}")
+        return 2
+    scenarios = scenarios_of(name) if args.scenario == "all" else [args.scenario]
+    failed = 0
+    for scenario in scenarios:
+        try:
+            run(args.program, scenario)
+            print(f"ok {name} {scenario}")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {name} {scenario}: {e}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

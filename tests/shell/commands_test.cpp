@@ -1,0 +1,137 @@
+// The common commands and the About box, on a real window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include "forms/forms.h"
+#include "shell/Unit2.h"
+#include "shell/commands.h"
+#include "shell/icon.h"
+#include "support/ui.h"
+
+namespace {
+
+using namespace forms;
+using namespace testing_ui;
+
+// One About box for the whole run, as a program has.
+class Commands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        about = new Unit2::TAboutBox;
+        Unit2::AboutBox = about;
+    }
+    static void TearDownTestSuite() {
+        Unit2::AboutBox = nullptr;
+        delete about;
+    }
+    void SetUp() override {
+        main_form = std::make_unique<TForm>("Form1");
+        main_form->SetBounds(600, 500, 300, 200);
+        ShowAndActivate(*main_form);
+    }
+    static Unit2::TAboutBox* about;
+    std::unique_ptr<TForm> main_form;
+};
+Unit2::TAboutBox* Commands::about = nullptr;
+
+QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+TEST_F(Commands, InstructionsAppearAtTheirPointWhereverTheMainWindowIs) {
+    for (QPoint main_at : {QPoint(0, 0), QPoint(700, 500)}) {
+        main_form->Window()->move(main_at);
+        const bool shown = WithNextMessageBox(shell::ShowInstructions, [](QMessageBox* box) {
+            EXPECT_EQ(box->pos(), QPoint(300, 200));
+            EXPECT_EQ(box->text().size(), 90);
+            EXPECT_EQ(box->text().toStdString(), std::string(shell::kInstructions));
+            EXPECT_EQ(box->windowTitle().toStdString(), "Information");
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
+            EXPECT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(QApplication::activeModalWidget(), box);
+        });
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(Commands, SpellingHelpIsCentredAndModal) {
+    const bool shown = WithNextMessageBox(shell::ShowSpellingHelp, [](QMessageBox* box) {
+        EXPECT_EQ(box->text().size(), 64);
+        EXPECT_EQ(box->text().toStdString(), std::string(shell::kSpellingHelp));
+        EXPECT_NEAR(box->frameGeometry().center().x(), Screen().center().x(), 2);
+        EXPECT_NEAR(box->frameGeometry().center().y(), Screen().center().y(), 2);
+        EXPECT_TRUE(box->isModal());
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(Commands, AboutBoxIsOneModelessWindowFirstCentredThenWhereLeft) {
+    QWidget* box = about->Window();
+    shell::ShowAbout();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the About box must not be modal";
+    EXPECT_NEAR(box->geometry().center().x(), Screen().center().x(), 4);
+    EXPECT_NEAR(box->geometry().center().y(), Screen().center().y(), 12);
+
+    // A second About raises the same box; there is never another.
+    main_form->Window()->activateWindow();
+    shell::ShowAbout();
+    QApplication::processEvents();
+    int about_windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("About")) ++about_windows;
+    }
+    EXPECT_EQ(about_windows, 1);
+
+    box->move(40, 60);
+    Click(about->OKButton);
+    EXPECT_FALSE(box->isVisible());
+    shell::ShowAbout();
+    QApplication::processEvents();
+    EXPECT_EQ(box->pos(), QPoint(40, 60));
+
+    // Enter presses the default OK button; the main window stays usable meanwhile.
+    PressKey(*about, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(Commands, AboutBoxHasItsDesignedWindowAndControls) {
+    EXPECT_EQ(about->Caption(), "About");
+    EXPECT_EQ(about->ClientWidth(), 298);
+    EXPECT_EQ(about->ClientHeight(), 213);
+    struct Place {
+        TControl* control;
+        TRect bounds;
+    };
+    for (const Place& p : {Place{about->Panel1, {8, 8, 281, 161}},
+                           Place{about->ProgramIcon, {8, 8, 65, 57}},
+                           Place{about->OKButton, {111, 180, 75, 25}}}) {
+        EXPECT_EQ(p.control->BoundsRect(), p.bounds) << p.control->Name();
+    }
+    EXPECT_EQ(about->Version->Caption(), "1.0");
+    EXPECT_EQ(about->Comments->Caption(), "Comments");
+    EXPECT_EQ(about->OKButton->Caption(), "OK");
+    EXPECT_TRUE(about->OKButton->Default());
+    EXPECT_FALSE(about->Copyright->Caption().empty());
+    EXPECT_EQ(about->Copyright->Caption().find('\n'), std::string::npos);
+
+    const TBitmap& icon = shell::ApplicationIcon();
+    EXPECT_EQ(icon.Width(), 32);
+    EXPECT_EQ(icon.Height(), 32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) colours.insert(icon.Image().pixel(x, y));
+    }
+    EXPECT_LE(colours.size(), 16);
+}
+
+TEST_F(Commands, ExitClosesTheMainWindow) {
+    shell::Exit(*main_form);
+    EXPECT_FALSE(main_form->Window()->isVisible());
+}
+
+}  // namespace
