@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "forms/detail/qt.h"
+#include "forms/detail/widgets.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
 
@@ -62,6 +63,7 @@ void TApplication::Initialize() {
     QApplication::setPalette(LayerPalette(style));
     QApplication::setFont(detail::ToQFont(TFont{}));
     QApplication::setQuitOnLastWindowClosed(false);
+    detail::InstallAccessibility();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -260,10 +260,6 @@ void TRadioGroup::Choose(int index) {
     const auto options = Options(Widget());
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         auto* option = options[static_cast<std::size_t>(i)];
-        if (i != index) {
-            QSignalBlocker quiet(option);
-            option->setChecked(false);
-        }
         option->MarkChosen(i == index);
     }
     item_index_ = index;
@@ -287,11 +283,6 @@ detail::OptionButton* AsOption(QWidget* w) { return static_cast<detail::OptionBu
 TRadioButton::TRadioButton(TWinControl* parent, std::string_view name)
     : TControl(parent, name, new detail::OptionButton(parent->Surface()), Kind::Windowed) {
     AsOption(Widget())->chosen = [this] {
-        // Buttons of one parent exclude each other.
-        for (TControl* sibling : Parent()->Controls()) {
-            auto* other = dynamic_cast<TRadioButton*>(sibling);
-            if (other && other != this) other->SetChecked(false);
-        }
         AsOption(Widget())->MarkChosen(true);
         if (OnClick) OnClick(this);
     };
@@ -306,8 +297,7 @@ void TRadioButton::SetChecked(bool checked) {
     auto* option = AsOption(Widget());
     if (!checked) {
         QSignalBlocker quiet(option);
-        option->setChecked(false);
-        option->MarkChosen(false);
+        option->Uncheck();
         return;
     }
     option->setChecked(true);

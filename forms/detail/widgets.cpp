@@ -1,5 +1,7 @@
 #include "forms/detail/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -135,7 +137,6 @@ void FrameBox::paintEvent(QPaintEvent*) {
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
-    setAutoExclusive(false);
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on && chosen) chosen();
@@ -146,11 +147,15 @@ void OptionButton::MarkChosen(bool is_chosen) {
     setFocusPolicy(is_chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-void OptionButton::nextCheckState() {
-    if (!isChecked()) setChecked(true);
+void OptionButton::Uncheck() {
+    // Qt keeps the checked button of an exclusive set checked; only code may clear it.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+    MarkChosen(false);
 }
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void OptionButton::keyPressEvent(QKeyEvent* e) {
     int step = 0;
@@ -294,6 +299,24 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
         }
     }
     QWidget::keyPressEvent(e);
+}
+
+namespace {
+// Screen readers learn what the painted controls are.
+QAccessibleInterface* PaintedControls(const QString&, QObject* object) {
+    if (auto* panel = dynamic_cast<PanelWidget*>(object))
+        return new QAccessibleWidget(panel, QAccessible::Pane);
+    if (auto* image = dynamic_cast<ImageWidget*>(object))
+        return new QAccessibleWidget(image, QAccessible::Graphic);
+    return nullptr;
+}
+}  // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(PaintedControls);
 }
 
 }  // namespace forms::detail

@@ -81,20 +81,24 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// An option button: its whole row is the hit area, a click never unchecks it, and arrow keys
-// move the focus to the neighbouring options without choosing.
+// An option button: its whole row is the hit area, the options of one parent exclude each other,
+// and arrow keys move the focus to the neighbouring options without choosing.
 class OptionButton : public QRadioButton {
 public:
     explicit OptionButton(QWidget* parent);
+    // A chosen option becomes a tab stop.
     void MarkChosen(bool chosen);
+    // Clears the check in code, running nothing.
+    void Uncheck();
 
     std::function<void()> chosen;
 
 protected:
     bool hitButton(const QPoint& pos) const override;
-    void nextCheckState() override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+void InstallAccessibility();
 
 // The client surface of a form: reports the extent of its visible children.
 class Surface : public QWidget {

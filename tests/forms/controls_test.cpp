@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -368,6 +369,76 @@ TEST(Dialogs, InformationBoxesAreModalAndPlaced) {
             EXPECT_NEAR(box->frameGeometry().center().x(), screen.center().x(), 2);
             EXPECT_NEAR(box->frameGeometry().center().y(), screen.center().y(), 2);
         }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Controls, ImageDrawsAtItsOwnSizeOrStretched) {
+    TBitmap red;
+    constexpr std::array<TColor, 1> palette{clRed};
+    constexpr std::array<std::string_view, 2> rows{"00", "00"};
+    red.LoadFromRows(palette, rows);
+    auto* own = form->Create<TImage>(form.get(), "Image1");
+    own->SetBounds(10, 10, 20, 20);
+    own->SetPicture(red);
+    auto* stretched = form->Create<TImage>(form.get(), "Image2");
+    stretched->SetBounds(40, 10, 20, 20);
+    stretched->SetPicture(red);
+    stretched->SetStretch(true);
+    Show();
+    const QImage image = Grab(*form);
+    EXPECT_EQ(SurfacePixel(*form, image, {10, 10}), ToQColor(clRed));
+    EXPECT_EQ(SurfacePixel(*form, image, {11, 11}), ToQColor(clRed));
+    EXPECT_EQ(SurfacePixel(*form, image, {12, 10}), ToQColor(clSkyBlue));
+    EXPECT_EQ(SurfacePixel(*form, image, {10, 29}), ToQColor(clSkyBlue));
+    EXPECT_EQ(SurfacePixel(*form, image, {40, 10}), ToQColor(clRed));
+    EXPECT_EQ(SurfacePixel(*form, image, {59, 29}), ToQColor(clRed));
+    EXPECT_EQ(SurfacePixel(*form, image, {60, 30}), ToQColor(clSkyBlue));
+}
+
+TEST_F(Controls, EveryControlTellsScreenReadersItsRoleAndText) {
+    auto* label = form->Create<TLabel>(form.get(), "Label1");
+    label->SetCaption("Модем - это:");
+    auto* button = form->Create<TButton>(form.get(), "Button1");
+    button->SetCaption("Выход");
+    auto* panel = form->Create<TPanel>(form.get(), "Panel1");
+    panel->SetCaption("7");
+    auto* image = form->Create<TImage>(form.get(), "Image1");
+    TRadioGroup* group = Group(10, 200, 300, 113);
+    auto* pages = form->Create<TPageControl>(form.get(), "PageControl1");
+    auto* sheet = form->Create<TTabSheet>(pages, "TabSheet1");
+    sheet->SetCaption("1 вопрос");
+    Show();
+
+    struct Expect {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* text;
+    };
+    QWidget* first_option = nullptr;
+    for (QObject* o : group->Widget()->children()) {
+        if (!first_option && o->inherits("QRadioButton")) first_option = static_cast<QWidget*>(o);
+    }
+    for (const Expect& e : {Expect{label->Widget(), QAccessible::StaticText, "Модем - это:"},
+                            Expect{button->Widget(), QAccessible::Button, "Выход"},
+                            Expect{panel->Widget(), QAccessible::Pane, "7"},
+                            Expect{image->Widget(), QAccessible::Graphic, ""},
+                            Expect{group->Widget(), QAccessible::Grouping, ""},
+                            Expect{first_option, QAccessible::RadioButton, "первый"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
+        ASSERT_NE(a, nullptr) << e.widget->objectName().toStdString();
+        EXPECT_EQ(a->role(), e.role) << e.widget->metaObject()->className();
+        if (*e.text) {
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), e.text);
+        }
+    }
+    auto* tabs = static_cast<QTabWidget*>(pages->Widget());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::PageTabList);
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name).toStdString(), "1 вопрос");
 }
 
 }  // namespace
