@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -143,7 +145,8 @@ detail::PanelWidget* NewPanel(TWinControl* parent) {
 }
 }  // namespace
 
-TPanel::TPanel(TWinControl* parent, std::string_view name) : TPanel(parent, name, NewPanel(parent)) {}
+TPanel::TPanel(TWinControl* parent, std::string_view name)
+    : TPanel(parent, name, NewPanel(parent)) {}
 
 TPanel::TPanel(TWinControl* parent, std::string_view name, QWidget* widget)
     : TWinControl(parent, name, widget, widget) {}
@@ -308,6 +311,10 @@ QTabWidget* AsTabs(QWidget* w) { return static_cast<QTabWidget*>(w); }
 QTabWidget* NewTabs(TWinControl* parent) {
     auto* tabs = new QTabWidget(parent->Surface());
     tabs->setFocusPolicy(Qt::TabFocus);
+    // The arrows that scroll a row of tabs too long for the control are no tab stops.
+    for (auto* arrow : tabs->tabBar()->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     return tabs;
 }
 }  // namespace
@@ -331,7 +338,8 @@ TTabSheet* TPageControl::ActivePage() const {
 
 void TPageControl::SetActivePage(TTabSheet* page) {
     const auto it = std::find(pages_.begin(), pages_.end(), page);
-    if (it != pages_.end()) AsTabs(Widget())->setCurrentIndex(static_cast<int>(it - pages_.begin()));
+    if (it != pages_.end())
+        AsTabs(Widget())->setCurrentIndex(static_cast<int>(it - pages_.begin()));
 }
 
 void TPageControl::CollectFocusChain(std::vector<QWidget*>& chain) const {

@@ -1,0 +1,15 @@
+#include "screens/tabbed/rules.h"
+
+namespace screens::tabbed {
+
+std::string ResultLine(std::int32_t correct_count) {
+    return std::to_string(correct_count) + std::string(kResultWords);
+}
+
+void QuizState::Choose(int k, int chosen) {
+    if (Answered(k)) return;
+    sheet_.Mark(k, chosen, bank_[Index(k)].correct);
+    answered_[Index(k)] = true;
+}
+
+}  // namespace screens::tabbed

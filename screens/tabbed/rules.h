@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "screens/picture/tiling.h"
+#include "shell/answer_sheet.h"
+
+// The rules of the tabbed picture-reveal screen, without Qt: ten questions on ten pages, a right
+// answer uncovers its tile of the photograph, and a menu command writes the result line.
+namespace screens::tabbed {
+
+inline constexpr int kQuestions = 10;
+inline constexpr int kPanelColumns = 5;
+
+// The words are the same for every count; the "10" in them is text, not the size of the bank.
+inline constexpr std::string_view kResultWords = " правильных ответов из 10 вопросов";
+
+std::string ResultLine(std::int32_t correct_count);
+
+constexpr bool IsTabbedBank(std::span<const shell::Question> bank) {
+    return bank.size() == kQuestions && shell::IsWellFormed(bank);
+}
+
+// Two rows of five panels, numbered row by row, over exactly the picture's rectangle.
+constexpr bool IsCoverGrid(picture::Tile picture, std::span<const picture::Tile> panels) {
+    return panels.size() == kQuestions && picture::TilesExactly(picture, panels, kPanelColumns);
+}
+
+// A pixel of the picture is seen only when every panel lying over it is hidden, so a seam stays
+// covered until both (at a crossing, all four) panels sharing it are gone.
+constexpr bool Uncovered(std::span<const picture::Tile> panels, std::span<const bool> shown, int x,
+                         int y) {
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (shown[i] && panels[i].Contains(x, y)) return false;
+    }
+    return true;
+}
+
+// What each question shows: its options until it is answered, its cover panel until it is
+// answered right. The first choice stands.
+class QuizState {
+public:
+    explicit QuizState(std::span<const shell::Question, kQuestions> bank) : bank_(bank) {}
+
+    // k is 1-based; chosen is the 0-based position picked in question k's options.
+    void Choose(int k, int chosen);
+
+    bool Answered(int k) const { return answered_.at(Index(k)); }
+    bool OptionsShown(int k) const { return !Answered(k); }
+    bool PanelShown(int k) const { return sheet_.Cell(k) == 0; }
+    std::int32_t CorrectCount() const { return sheet_.CorrectCount(); }
+    std::string Result() const { return ResultLine(CorrectCount()); }
+
+private:
+    static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+
+    std::span<const shell::Question, kQuestions> bank_;
+    shell::AnswerSheet sheet_{kQuestions};
+    std::array<bool, kQuestions> answered_{};
+};
+
+}  // namespace screens::tabbed

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+
+#include "forms/forms.h"
+#include "support/ui.h"
+
+namespace forms {
+namespace {
+
+using namespace testing_ui;
+
+// More tabs than the control is wide: the row scrolls with arrows, and Tab still goes straight
+// from the tabs to the next control.
+TEST(PageControl, ScrollArrowsOfALongTabRowAreNoTabStops) {
+    TForm form("Form1");
+    form.SetBounds(0, 0, 400, 300);
+    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
+    pages->SetBounds(8, 8, 200, 150);
+    for (int k = 1; k <= 10; ++k) {
+        auto* page = form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k));
+        page->SetCaption(std::to_string(k) + " вопрос");
+    }
+    auto* button = form.Create<TButton>(&form, "Button1");
+    button->SetBounds(8, 200, 75, 25);
+    ShowAndActivate(form);
+
+    auto* bar = static_cast<QTabWidget*>(pages->Widget())->tabBar();
+    auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->isVisible());
+
+    EXPECT_EQ(FocusWidget(), bar);
+    PressKey(form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), button->Widget());
+    PressKey(form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), bar);
+
+    ClickAt(form, CentreInWindow(right));  // the arrows still scroll by mouse
+    EXPECT_EQ(FocusWidget(), bar);
+}
+
+}  // namespace
+}  // namespace forms
