@@ -328,12 +328,10 @@ TEST(SpellingPhotograph, EmbeddedColourPhotographOfTheDesignedSize) {
 }
 
 TEST_F(Spelling, SixRightAnswersShowTheWholePicture) {
-    testing_ui::SaveScreenshot(*form, "quiz-spelling-start");
     for (int n : kRightButtons) Choose(n);
     Menu("N2");
     EXPECT_EQ(Mark(), "5");
     EXPECT_EQ(Panels(), "------");
-    testing_ui::SaveScreenshot(*form, "quiz-spelling-all-right");
 
     const QRect area = OnWindow(Find<TImage>(*form, "Image1")->BoundsRect());
     ASSERT_EQ(area.size(), QSize(337, 313));
@@ -352,7 +350,6 @@ TEST_F(Spelling, WrongAnswerLeavesARedTile) {
     Choose(4);
     Choose(9);
     Choose(20);
-    testing_ui::SaveScreenshot(*form, "quiz-spelling-red-tiles");
     const QImage shown = testing_ui::Grab(*form);
     const QColor red(255, 0, 0);
     for (int k : {1, 3}) {
@@ -375,6 +372,22 @@ TEST_F(Spelling, WrongAnswerLeavesARedTile) {
     const QPoint in_picture =
         tile5.center() - OnWindow(Find<TImage>(*form, "Image1")->BoundsRect()).topLeft();
     EXPECT_EQ(shown.pixel(tile5.center()), want.pixel(in_picture));
+}
+
+// For the README: at start, after some wrong answers, and after a full right run.
+TEST_F(Spelling, Screenshots) {
+    testing_ui::SaveScreenshot(*form, "quiz-spelling-start");
+    Choose(2);
+    Choose(5);
+    Choose(12);
+    Choose(14);
+    Menu("N2");
+    testing_ui::SaveScreenshot(*form, "quiz-spelling-wrong-answers");
+    Menu("N6");
+    for (int n : kRightButtons) Choose(n);
+    Menu("N2");
+    EXPECT_EQ(Mark(), "5");
+    testing_ui::SaveScreenshot(*form, "quiz-spelling-all-right");
 }
 
 }  // namespace
