@@ -53,8 +53,8 @@ struct PageDesign {
     std::array<OptionButtons, shell::kMaxOptions> options;  // in creation order
 };
 
-// The controls in creation order: Image1, the mark's caption and mark labels (named after the
-// prompts, Label<N+1> and Label<N+2>), PageControl1 with its pages, Panel1..PanelN.
+// The controls in the order of their design: Image1, the mark's caption and mark labels (named
+// after the prompts, Label<N+1> and Label<N+2>), PageControl1 with its pages, Panel1..PanelN.
 struct GradedDesign {
     WindowDesign window;
     std::span<const shell::Question> bank;

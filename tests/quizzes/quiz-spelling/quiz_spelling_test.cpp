@@ -80,6 +80,9 @@ constexpr std::array<int, 6> kRightButtons{2, 6, 12, 13, 20, 21};
 TEST_F(Spelling, StartsOnTheLastPageWithThePictureCovered) {
     EXPECT_EQ(form->Caption(), "Тестируемая программа");
     EXPECT_EQ(form->Color(), clMenu);
+    EXPECT_EQ(form->Window()->pos(), QPoint(227, 139));
+    EXPECT_EQ(form->ClientWidth(), 920);  // 928 x 480 outside, frame, title and menu bar off
+    EXPECT_EQ(form->ClientHeight(), 434);
     EXPECT_EQ(Pages()->ActivePage()->Name(), "TabSheet6");
     EXPECT_EQ(Groups(), "OOOOOO");
     EXPECT_EQ(Panels(), "PPPPPP");
