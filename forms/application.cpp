@@ -13,7 +13,7 @@ namespace forms {
 
 namespace {
 
-// One look on every desktop: Fusion with the designed scroll-bar width.
+// One look on every desktop: Fusion with the designed scroll-bar width and tab padding.
 class LayerStyle : public QProxyStyle {
 public:
     LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -21,6 +21,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_ScrollBarExtent) return metrics::kScrollBarWidth;
+        if (metric == PM_TabBarTabHSpace) return metrics::kTabPadding;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "shell/answer_sheet.h"
+
+// The state of the graded picture quiz, without Qt: which questions are open, which cover panels
+// are shown or red, the counter of right answers and the mark on show. Each command returns what
+// it does to the window as steps, in the order the window must take them.
+namespace screens::graded {
+
+struct MarkBand {
+    std::int32_t from;  // the least count with this mark
+    std::string_view mark;
+};
+
+// Fixed counts, not shares of the bank.
+inline constexpr std::array<MarkBand, 4> kMarkBands{{{0, "2"}, {4, "3"}, {5, "4"}, {6, "5"}}};
+
+constexpr std::string_view SchoolMark(std::int32_t count) {
+    std::string_view mark = kMarkBands.front().mark;
+    for (const MarkBand& band : kMarkBands) {
+        if (count >= band.from) mark = band.mark;
+    }
+    return mark;
+}
+
+enum class Act {
+    HideGroup,  // the group box of question `target`
+    ShowGroup,
+    HidePanel,  // the cover panel of question `target`
+    ShowPanel,
+    PaintPanelRed,
+    Uncheck,     // option button `target`, numbered 1.. across the whole bank
+    CountRight,  // the counter alone; no control changes
+    ClearCount,
+    WriteMark,  // the mark label shows `text`
+};
+
+struct Step {
+    Act act;
+    int target = 0;
+    std::string_view text = {};
+    constexpr bool operator==(const Step&) const = default;
+};
+
+class GradedQuiz {
+public:
+    explicit GradedQuiz(std::span<const shell::Question> bank);
+
+    int Questions() const { return static_cast<int>(bank_.size()); }
+    // Option buttons are numbered from 1 through the bank: question 1's first, then on.
+    int FirstButton(int question) const;
+    int Buttons() const;
+
+    // question is 1-based, position 0-based. A closed question takes no answer.
+    std::vector<Step> Answer(int question, int position);
+    std::vector<Step> Result();
+    std::vector<Step> Finish();
+    std::vector<Step> Restart();
+
+    bool Open(int question) const { return At(question).group_shown; }
+    bool PanelShown(int question) const { return At(question).panel_shown; }
+    bool PanelRed(int question) const { return At(question).panel_red; }
+    std::string_view Mark() const { return mark_; }
+    std::int32_t CorrectCount() const { return counter_.CorrectCount(); }
+
+private:
+    struct QuestionState {
+        bool group_shown = true;
+        bool panel_shown = true;
+        bool panel_red = false;
+    };
+
+    const QuestionState& At(int question) const;
+    std::vector<Step> Take(std::vector<Step> steps);
+
+    std::span<const shell::Question> bank_;
+    std::vector<QuestionState> questions_;
+    shell::RightAnswerCounter counter_;
+    std::string_view mark_;
+};
+
+}  // namespace screens::graded

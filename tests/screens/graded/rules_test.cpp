@@ -1,0 +1,243 @@
+#include "screens/graded/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace screens::graded {
+
+void PrintTo(const Step& s, std::ostream* os) {
+    static constexpr const char* kActs[] = {"HideGroup",  "ShowGroup",     "HidePanel",
+                                            "ShowPanel",  "PaintPanelRed", "Uncheck",
+                                            "CountRight", "ClearCount",    "WriteMark"};
+    *os << kActs[static_cast<int>(s.act)] << "(" << s.target;
+    if (s.act == Act::WriteMark) *os << ", \"" << s.text << "\"";
+    *os << ")";
+}
+
+namespace {
+
+TEST(SchoolMark, FixedCountsForEveryCount) {
+    constexpr std::array<std::string_view, 7> kMarkFor{"2", "2", "2", "2", "3", "4", "5"};
+    for (int count = 0; count < static_cast<int>(kMarkFor.size()); ++count) {
+        EXPECT_EQ(SchoolMark(count), kMarkFor[static_cast<std::size_t>(count)])
+            << "count " << count;
+    }
+}
+
+// Six questions of uneven length, so that button numbers cannot follow from 4 per question.
+// The right options: 2nd, 1st, 2nd, 3rd, 4th, 1st.
+constexpr std::array<shell::Question, 6> kBank{{
+    {.number = 1, .prompt = "q1", .options = {"a", "b", "c", "d"}, .correct = 1},
+    {.number = 2, .prompt = "q2", .options = {"a", "b", "c", "d"}, .correct = 0},
+    {.number = 3, .prompt = "q3", .options = {"a", "b"}, .correct = 1},
+    {.number = 4, .prompt = "q4", .options = {"a", "b", "c"}, .correct = 2},
+    {.number = 5, .prompt = "q5", .options = {"a", "b", "c", "d"}, .correct = 3},
+    {.number = 6, .prompt = "q6", .options = {"a", "b", "c", "d"}, .correct = 0},
+}};
+static_assert(shell::IsWellFormed(kBank));
+constexpr std::array<int, 6> kRight{1, 0, 1, 2, 3, 0};
+constexpr std::array<int, 6> kWrong{0, 3, 0, 1, 2, 1};
+
+TEST(GradedQuiz, ButtonsNumberedThroughTheBank) {
+    const GradedQuiz quiz(kBank);
+    constexpr std::array<int, 6> kFirst{1, 5, 9, 11, 14, 18};
+    for (int q = 1; q <= 6; ++q) EXPECT_EQ(quiz.FirstButton(q), kFirst[q - 1]) << "question " << q;
+    EXPECT_EQ(quiz.Buttons(), 21);
+}
+
+std::vector<Step> Sequence(Act act, int from, int to) {
+    std::vector<Step> steps;
+    for (int i = from; i <= to; ++i) steps.push_back({act, i});
+    return steps;
+}
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(GradedQuiz, EachCommandInItsOrder) {
+    GradedQuiz quiz(kBank);
+    EXPECT_EQ(quiz.Answer(2, kRight[1]),
+              (std::vector<Step>{{Act::HideGroup, 2}, {Act::HidePanel, 2}, {Act::CountRight}}));
+    EXPECT_EQ(quiz.Answer(3, kWrong[2]),
+              (std::vector<Step>{{Act::PaintPanelRed, 3}, {Act::HideGroup, 3}}));
+    EXPECT_EQ(quiz.Result(), (std::vector<Step>{{Act::WriteMark, 0, "2"}}));
+    EXPECT_EQ(quiz.Finish(), Join({Sequence(Act::HideGroup, 1, 6), {{Act::WriteMark, 0, "2"}}}));
+    EXPECT_EQ(quiz.Restart(), Join({{{Act::ClearCount}},
+                                    Sequence(Act::ShowGroup, 1, 6),
+                                    Sequence(Act::Uncheck, 1, 21),
+                                    {{Act::WriteMark, 0, ""}},
+                                    Sequence(Act::ShowPanel, 1, 6)}));
+}
+
+TEST(GradedQuiz, ClosedQuestionTakesNoAnswer) {
+    GradedQuiz quiz(kBank);
+    quiz.Answer(1, kRight[0]);
+    EXPECT_TRUE(quiz.Answer(1, kRight[0]).empty());
+    EXPECT_TRUE(quiz.Answer(1, kWrong[0]).empty());
+    quiz.Finish();
+    EXPECT_TRUE(quiz.Answer(2, kRight[1]).empty());
+    EXPECT_EQ(quiz.CorrectCount(), 1);
+    EXPECT_FALSE(quiz.PanelRed(1));
+}
+
+// A scenario is a run of commands; the state after it, one character a question:
+//   groups: 'O' open (its options shown), '-' closed
+//   panels: 'P' shown, 'R' shown red, '-' hidden, 'r' hidden, red beneath
+struct Command {
+    enum Kind { Right, Wrong, Result, Finish, Restart } kind;
+    int question = 0;
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<Command> run;
+    std::string groups;
+    std::string panels;
+    std::int32_t count;
+    std::string_view mark;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+using C = Command;
+
+const Scenario kScenarios[] = {
+    {"AtStart", {}, "OOOOOO", "PPPPPP", 0, ""},
+    {"ResultBeforeAnyAnswer", {{C::Result}}, "OOOOOO", "PPPPPP", 0, "2"},
+    {"AllRight",
+     {{C::Right, 1},
+      {C::Right, 2},
+      {C::Right, 3},
+      {C::Right, 4},
+      {C::Right, 5},
+      {C::Right, 6},
+      {C::Result}},
+     "------",
+     "------",
+     6,
+     "5"},
+    {"FiveRight",
+     {{C::Right, 1},
+      {C::Right, 2},
+      {C::Right, 3},
+      {C::Wrong, 4},
+      {C::Right, 5},
+      {C::Right, 6},
+      {C::Result}},
+     "------",
+     "---R--",
+     5,
+     "4"},
+    {"WrongTurnsRedAndStaysShown", {{C::Wrong, 2}}, "O-OOOO", "PRPPPP", 0, ""},
+    {"RedStaysRedAfterRestart", {{C::Wrong, 2}, {C::Restart}}, "OOOOOO", "PRPPPP", 0, ""},
+    {"RightAfterRestartHidesRedPanel",
+     {{C::Wrong, 2}, {C::Restart}, {C::Right, 2}},
+     "O-OOOO",
+     "PrPPPP",
+     1,
+     ""},
+    {"RedAgainAfterSecondRestart",
+     {{C::Wrong, 2}, {C::Restart}, {C::Right, 2}, {C::Restart}},
+     "OOOOOO",
+     "PRPPPP",
+     0,
+     ""},
+    {"ResultMidTestLeavesOpenQuestionsOpen",
+     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::Result}},
+     "----OO",
+     "----PP",
+     4,
+     "3"},
+    {"MarkStaysUntilAskedAgain",
+     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::Result}, {C::Right, 5}},
+     "-----O",
+     "-----P",
+     5,
+     "3"},
+    {"FinishClosesOpenQuestionsAndKeepsPanels",
+     {{C::Right, 1}, {C::Wrong, 2}, {C::Finish}},
+     "------",
+     "-RPPPP",
+     1,
+     "2"},
+    {"FinishThenResultSameMark",
+     {{C::Right, 1},
+      {C::Right, 2},
+      {C::Right, 3},
+      {C::Right, 4},
+      {C::Right, 5},
+      {C::Finish},
+      {C::Result}},
+     "------",
+     "-----P",
+     5,
+     "4"},
+    {"RestartAfterFinish",
+     {{C::Right, 1}, {C::Wrong, 2}, {C::Right, 3}, {C::Finish}, {C::Restart}},
+     "OOOOOO",
+     "PRPPPP",
+     0,
+     ""},
+    {"CountStartsAfreshAfterRestart",
+     {{C::Right, 1},
+      {C::Right, 2},
+      {C::Right, 3},
+      {C::Right, 4},
+      {C::Restart},
+      {C::Right, 5},
+      {C::Finish}},
+     "------",
+     "PPPP-P",
+     1,
+     "2"},
+};
+
+class GradedScenario : public testing::TestWithParam<Scenario> {};
+
+TEST_P(GradedScenario, EndsInState) {
+    const Scenario& s = GetParam();
+    GradedQuiz quiz(kBank);
+    for (const Command& c : s.run) {
+        const auto i = static_cast<std::size_t>(c.question - 1);
+        switch (c.kind) {
+            case C::Right:
+                quiz.Answer(c.question, kRight[i]);
+                break;
+            case C::Wrong:
+                quiz.Answer(c.question, kWrong[i]);
+                break;
+            case C::Result:
+                quiz.Result();
+                break;
+            case C::Finish:
+                quiz.Finish();
+                break;
+            case C::Restart:
+                quiz.Restart();
+                break;
+        }
+    }
+    std::string groups, panels;
+    for (int q = 1; q <= quiz.Questions(); ++q) {
+        groups += quiz.Open(q) ? 'O' : '-';
+        panels +=
+            quiz.PanelShown(q) ? (quiz.PanelRed(q) ? 'R' : 'P') : (quiz.PanelRed(q) ? 'r' : '-');
+    }
+    EXPECT_EQ(groups, s.groups);
+    EXPECT_EQ(panels, s.panels);
+    EXPECT_EQ(quiz.CorrectCount(), s.count);
+    EXPECT_EQ(quiz.Mark(), s.mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(GradedQuiz, GradedScenario, testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace screens::graded
