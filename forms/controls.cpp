@@ -348,12 +348,11 @@ void TPageControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
 }
 
 namespace {
+// A page shows its window's colour: the designs put coloured prompts straight on the pages, and on
+// a grey page yellow text cannot be read.
 QWidget* NewPage(TPageControl* parent) {
     auto* page = new QWidget(parent->Widget());
     page->setAutoFillBackground(true);
-    QPalette p = page->palette();
-    p.setColor(QPalette::Window, detail::ToQColor(clBtnFace));
-    page->setPalette(p);
     return page;
 }
 }  // namespace

@@ -11,6 +11,6 @@ inline constexpr int kMenuBarHeight = 19;
 inline constexpr int kScrollBarWidth = 16;
 inline constexpr int kScrollIncrement = 8;
 // Added to a tab's caption width, as narrow as on the designs' platform, so their tabs fit.
-inline constexpr int kTabPadding = 12;
+inline constexpr int kTabPadding = 8;
 
 }  // namespace forms::metrics

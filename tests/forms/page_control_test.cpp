@@ -67,5 +67,19 @@ TEST(PageControl, DesignedTabsFitInOneRow) {
     for (auto* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
 }
 
+// Prompts stand straight on the pages, so a page shows its window's colour behind them.
+TEST(PageControl, PagesShowTheWindowColour) {
+    PageForm form;
+    form.SetColor(clSkyBlue);
+    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
+    pages->SetBounds(8, 8, 377, 249);
+    auto* page = form.Create<TTabSheet>(pages, "TabSheet1");
+    page->SetCaption("1 вопрос");
+    ShowAndActivate(form);
+    const QImage image = Grab(form);
+    const QPoint inside = page->Widget()->mapTo(form.Window(), QPoint(20, 20));
+    EXPECT_EQ(image.pixelColor(inside), testing_ui::ToQColor(clSkyBlue));
+}
+
 }  // namespace
 }  // namespace forms
