@@ -30,11 +30,9 @@ void ClickAt(forms::TForm& form, QPoint window_point) {
 }
 
 void DoubleClickAt(forms::TForm& form, QPoint p) {
-    // A real double-click: press, release, then a press that arrives as a double-click.
-    QWindow* window = form.Window()->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
+    // QTest sends the whole gesture: press, release, a press that arrives as a double-click,
+    // release. A press of our own before it would make it a click and then a double-click.
+    QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
     QApplication::processEvents();
 }
 
