@@ -23,14 +23,14 @@ constexpr screens::stepwise::WindowSettings kWindow{
     .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
 };
 
-constexpr TFont kTimes{.Name = "Times New Roman",
-                       .Height = 19,
-                       .Bold = true,
-                       .Charset = TFontCharset::RUSSIAN_CHARSET};
 constexpr screens::stepwise::Styles kStyles{
-    .labels = {kTimes.Name, kTimes.Height, kTimes.Bold, clYellow, kTimes.Charset},
-    .groups = {kTimes.Name, kTimes.Height, kTimes.Bold, clBlue, kTimes.Charset},
-    .buttons = {kTimes.Name, kTimes.Height, kTimes.Bold, clWindowText, kTimes.Charset},
+    .font = {.Name = "Times New Roman",
+             .Height = 19,
+             .Bold = true,
+             .Charset = TFontCharset::RUSSIAN_CHARSET},
+    .labels = clYellow,
+    .groups = clBlue,
+    .buttons = clWindowText,
 };
 
 // One row per control, as the design lays them out.

@@ -20,11 +20,12 @@ struct WindowSettings {
     forms::TFont font;
 };
 
-// The look shared by each kind of control.
+// Every control has the same font but for its colour, which goes by its kind.
 struct Styles {
-    forms::TFont labels;
-    forms::TFont groups;
-    forms::TFont buttons;
+    forms::TFont font;
+    forms::TColor labels;
+    forms::TColor groups;
+    forms::TColor buttons;
 };
 
 // A control's role decides its text and whether it is shown at start.
@@ -43,7 +44,7 @@ struct Control {
     Role role;
     int left = 0, top = 0, width = 0, height = 0;  // in the window's client area
     int tab_order = kNoTabStop;
-    std::optional<forms::TFont> font{};  // only where it differs from its role's style
+    std::optional<forms::TFontCharset> charset{};  // only where it differs from the style's
 };
 
 struct Design {

@@ -4,6 +4,27 @@ namespace screens::stepwise {
 
 using namespace forms;
 
+namespace {
+TFont FontOf(const Styles& styles, const Control& c) {
+    TFont font = styles.font;
+    switch (c.role) {
+        case Role::Prompt:
+        case Role::Link:
+            font.Color = styles.labels;
+            break;
+        case Role::Group:
+            font.Color = styles.groups;
+            break;
+        case Role::ResultButton:
+        case Role::ExitButton:
+            font.Color = styles.buttons;
+            break;
+    }
+    if (c.charset) font.Charset = *c.charset;
+    return font;
+}
+}  // namespace
+
 StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.bank) {
     const WindowSettings& w = design.window;
     SetCaption(w.caption);
@@ -24,7 +45,6 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             case Role::Prompt:
             case Role::Link: {
                 auto* label = Create<TLabel>(this, c.name);
-                label->SetFont(c.font.value_or(design.styles.labels));
                 label->SetCaption(c.role == Role::Prompt ? quiz_.QuestionAt(1).prompt
                                                          : kLinkCaption);
                 (c.role == Role::Prompt ? prompt_ : link_) = label;
@@ -34,7 +54,6 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             case Role::Group: {
                 const int n = GroupNumber(c.name);
                 auto* group = Create<TRadioGroup>(this, c.name);
-                group->SetFont(c.font.value_or(design.styles.groups));
                 group->SetItems(quiz_.QuestionAt(QuestionOf(n)).Options());
                 group->SetVisible(QuestionOf(n) == 1);
                 groups_.at(static_cast<std::size_t>(n - 1)) = group;
@@ -45,7 +64,6 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             case Role::ExitButton: {
                 const bool result = c.role == Role::ResultButton;
                 auto* button = Create<TButton>(this, c.name);
-                button->SetFont(c.font.value_or(design.styles.buttons));
                 button->SetCaption(result ? kResultCaption : kExitCaption);
                 button->SetVisible(!result);
                 (result ? result_button_ : exit_button_) = button;
@@ -53,6 +71,7 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
                 break;
             }
         }
+        control->SetFont(FontOf(design.styles, c));
         control->SetBounds(c.left, c.top, c.width, c.height);
         if (c.tab_order != kNoTabStop) control->SetTabOrder(c.tab_order);
     }
