@@ -75,6 +75,7 @@ static_assert(screens::stepwise::IsWellFormed(kDesign));
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : StepwiseForm(kDesign) {
+    Link()->OnClick = Bind(this, &TForm1::Label2Click);
     Group(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
     Group(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
     Group(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
@@ -85,7 +86,6 @@ TForm1::TForm1() : StepwiseForm(kDesign) {
     Group(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
     Group(9)->OnClick = Bind(this, &TForm1::RadioGroup9Click);
     Group(10)->OnClick = Bind(this, &TForm1::RadioGroup10Click);
-    Link()->OnClick = Bind(this, &TForm1::Label2Click);
     ResultButton()->OnClick = Bind(this, &TForm1::Button1Click);
     ExitButton()->OnClick = Bind(this, &TForm1::Button2Click);
     ExitItem()->OnClick = Bind(this, &TForm1::N2Click);
@@ -93,6 +93,7 @@ TForm1::TForm1() : StepwiseForm(kDesign) {
     AboutItem()->OnClick = Bind(this, &TForm1::N5Click);
 }
 
+void TForm1::Label2Click(TObject*) { NextQuestion(); }
 void TForm1::RadioGroup1Click(TObject*) { Answer(1); }
 void TForm1::RadioGroup2Click(TObject*) { Answer(2); }
 void TForm1::RadioGroup3Click(TObject*) { Answer(3); }
@@ -103,7 +104,6 @@ void TForm1::RadioGroup7Click(TObject*) { Answer(7); }
 void TForm1::RadioGroup8Click(TObject*) { Answer(8); }
 void TForm1::RadioGroup9Click(TObject*) { Answer(9); }
 void TForm1::RadioGroup10Click(TObject*) { Answer(10); }
-void TForm1::Label2Click(TObject*) { NextQuestion(); }
 void TForm1::Button1Click(TObject*) { ShowResult(); }
 void TForm1::Button2Click(TObject*) { shell::Exit(*this); }
 void TForm1::N2Click(TObject*) { shell::Exit(*this); }

@@ -10,6 +10,7 @@ class TForm1 : public screens::stepwise::StepwiseForm {
 public:
     TForm1();
 
+    void Label2Click(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
     void RadioGroup2Click(TObject* Sender);
     void RadioGroup3Click(TObject* Sender);
@@ -20,7 +21,6 @@ public:
     void RadioGroup8Click(TObject* Sender);
     void RadioGroup9Click(TObject* Sender);
     void RadioGroup10Click(TObject* Sender);
-    void Label2Click(TObject* Sender);
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void N2Click(TObject* Sender);

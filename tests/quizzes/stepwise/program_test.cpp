@@ -114,6 +114,11 @@ TEST_F(QUIZ_SUITE, LooksAsDesigned) {
     EXPECT_GT(count(form->Link(), yellow), 100);
     EXPECT_GT(count(form->Group(10), blue), 100);
     EXPECT_EQ(count(form->Group(10), yellow), 0);
+    // A group declared with another character set still draws our Unicode text in the same
+    // font as the others, so its Cyrillic stays legible.
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(form->Group(n)->Widget()->font(), form->Group(10)->Widget()->font()) << n;
+    }
 }
 
 TEST_F(QUIZ_SUITE, TheWholeWalk) {
