@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -328,6 +329,9 @@ TEST_F(QUIZ_SUITE, TheMenuCommands) {
     EXPECT_EQ(menu->Items()[1]->Caption(), "Помощь");
     EXPECT_EQ(menu->Find("N4")->Caption(), "Инструкция");
     EXPECT_EQ(menu->Find("N5")->Caption(), "О программе");
+    for (const auto& item : menu->Items()) {
+        EXPECT_FALSE(menu->Bar()->actionGeometry(item->Action()).isEmpty()) << item->Caption();
+    }
 
     NextQuestion();
     Answer(1, Right(1));
