@@ -219,9 +219,10 @@ void ArrangeOptions(detail::FrameBox* frame) {
     }
 }
 
+// Opaque in its parent's colour, so a group in front hides the controls behind it.
 class RadioFrame : public detail::FrameBox {
 public:
-    using FrameBox::FrameBox;
+    explicit RadioFrame(QWidget* parent) : FrameBox(parent) { setAutoFillBackground(true); }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {

@@ -25,9 +25,23 @@ TForm::~TForm() {
 
 QWidget* TForm::Window() const { return window_; }
 
+namespace {
+// The menu keeps the default font and text colour, whatever the window's, so its items fit.
+void KeepDefaultLook(QMenuBar* bar) {
+    bar->setFont(detail::ToQFont(TFont{}));
+    QPalette p = bar->palette();
+    const QColor c = detail::ToQColor(TFont{}.Color);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    bar->setPalette(p);
+}
+}  // namespace
+
 TMainMenu* TForm::CreateMenu(std::string_view name) {
     auto* bar = new QMenuBar(window_);
     bar->setNativeMenuBar(false);
+    KeepDefaultLook(bar);
     window_->SetMenuBar(bar);
     menu_ = Create<TMainMenu>(name, bar);
     return menu_;
@@ -81,7 +95,7 @@ void TForm::SetFont(const TFont& font) {
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);
     window_->setPalette(p);
-    if (window_->menu_bar) window_->menu_bar->setFont(detail::ToQFont(TFont{}));
+    if (window_->menu_bar) KeepDefaultLook(window_->menu_bar);
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {

@@ -30,7 +30,8 @@ void ClickAt(forms::TForm& form, QPoint window_point) {
 }
 
 void DoubleClickAt(forms::TForm& form, QPoint p) {
-    // Two presses and releases in quick succession, as the window system delivers them.
+    // QTest sends the whole gesture: press, release, a press that arrives as a double-click,
+    // release. A press of our own before it would make it a click and then a double-click.
     QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
     QApplication::processEvents();
 }

@@ -1,0 +1,117 @@
+#include "Unit1.h"
+
+#include <array>
+
+#include "shell/commands.h"
+
+namespace Unit1 {
+
+using namespace forms;
+using screens::stepwise::Control;
+using screens::stepwise::Role;
+using shell::Question;
+
+namespace {
+
+constexpr screens::stepwise::WindowSettings kWindow{
+    .caption = "Модели и алгоритмы",
+    .left = 271,
+    .top = 271,
+    .width = 876,
+    .height = 310,
+    .color = clSkyBlue,
+    .font = {.Name = "Times New Roman",
+             .Height = 16,
+             .Bold = true,
+             .Color = clBlue,
+             .Charset = TFontCharset::RUSSIAN_CHARSET},
+};
+
+constexpr screens::stepwise::Styles kStyles{
+    .font = {.Name = "Times New Roman",
+             .Height = 19,
+             .Bold = true,
+             .Charset = TFontCharset::RUSSIAN_CHARSET},
+    .labels = clYellow,
+    .groups = clBlue,
+    .buttons = clBlack,
+};
+
+// One row per control, as the design lays them out. All groups lie on one rectangle.
+// clang-format off
+constexpr std::array kLayout{
+    Control{.name = "Label1", .role = Role::Prompt, .left = 40, .top = 24, .width = 528, .height = 22},
+    Control{.name = "Label2", .role = Role::Link, .left = 40, .top = 152, .width = 170, .height = 22},
+    Control{.name = "RadioGroup1", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 0},
+    Control{.name = "RadioGroup2", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 1},
+    Control{.name = "RadioGroup3", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 2},
+    Control{.name = "RadioGroup4", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 3},
+    Control{.name = "RadioGroup5", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 4},
+    Control{.name = "RadioGroup6", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 5},
+    Control{.name = "RadioGroup7", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 6},
+    Control{.name = "RadioGroup8", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 7},
+    Control{.name = "RadioGroup9", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 8},
+    Control{.name = "RadioGroup10", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 9},
+    Control{.name = "Button1", .role = Role::ResultButton, .left = 40, .top = 192, .width = 305, .height = 33, .tab_order = 10},
+    Control{.name = "Button2", .role = Role::ExitButton, .left = 752, .top = 192, .width = 91, .height = 33, .tab_order = 11},
+};
+
+constexpr std::array kBank{
+    Question{.number = 1, .prompt = "1 вопрос. Географические карты, графики, диаграммы - это", .options = {"материальные модели", "информационные модели", "математические модели"}, .correct = 1},
+    Question{.number = 2, .prompt = "2 вопрос. Формализация - это", .options = {"информационная модель", "процесс построения моделей", "процесс построения информационных моделей на формальных языках"}, .correct = 2},
+    Question{.number = 3, .prompt = "3 вопрос. Понятие алгоритма", .options = {"организованная последовательность действий, приводящая к результату", "нумерованная последовательность строк", "ненумерованная последовательность строк"}, .correct = 0},
+    Question{.number = 4, .prompt = "4 вопрос. Свойствами алгоритма являются:", .options = {"дискретность, массовость, пошаговость, детерминированность", "пошаговость, определенность, понятрость, результативность, массовость", "детерминированность, результативность, последовательность, определенность "}, .correct = 1},
+    Question{.number = 5, .prompt = "5 вопрос. Верно ли высказывание:\"Компьютер-автоматический исполнитель алгоритмов\"?", .options = {"да", "нет"}, .correct = 0},
+    Question{.number = 6, .prompt = "6 вопрос. Программа - это:", .options = {"математическая модель", "алгоритм на языке математики", "алгоритм на языке программирования"}, .correct = 2},
+    Question{.number = 7, .prompt = "7 вопрос. Какие из правил являются алгоритмами?", .options = {"правила техники безопасности", "орфографические правила", "правила пользования банкоматом"}, .correct = 2},
+    Question{.number = 8, .prompt = "8 вопрос. Основные типы алгоритмических структур:", .options = {"линейная, ветвление, цикл, выбор", "линейная, выбор, цикл", "линейная, ветвление, цикл со счетчиком"}, .correct = 0},
+    Question{.number = 9, .prompt = "9 вопрос. Луна, вращаясь вокруг Земли, выполняет", .options = {"циклический алгоритм", "линейный алгоритм", "разветвленный алгоритм"}, .correct = 0},
+    Question{.number = 10, .prompt = "10 вопрос. Исполнителем алгоритмов может быть:", .options = {"человек", "человек, компьютер, животное и др.", "компьютер"}, .correct = 1},
+};
+// clang-format on
+
+constexpr screens::stepwise::Design kDesign{
+    .window = kWindow, .styles = kStyles, .layout = kLayout, .bank = kBank};
+static_assert(screens::stepwise::IsWellFormed(kDesign));
+
+}  // namespace
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : StepwiseForm(kDesign) {
+    Link()->OnClick = Bind(this, &TForm1::Label2Click);
+    Group(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
+    Group(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
+    Group(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
+    Group(4)->OnClick = Bind(this, &TForm1::RadioGroup4Click);
+    Group(5)->OnClick = Bind(this, &TForm1::RadioGroup5Click);
+    Group(6)->OnClick = Bind(this, &TForm1::RadioGroup6Click);
+    Group(7)->OnClick = Bind(this, &TForm1::RadioGroup7Click);
+    Group(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
+    Group(9)->OnClick = Bind(this, &TForm1::RadioGroup9Click);
+    Group(10)->OnClick = Bind(this, &TForm1::RadioGroup10Click);
+    ResultButton()->OnClick = Bind(this, &TForm1::Button1Click);
+    ExitButton()->OnClick = Bind(this, &TForm1::Button2Click);
+    ExitItem()->OnClick = Bind(this, &TForm1::N2Click);
+    InstructionsItem()->OnClick = Bind(this, &TForm1::N4Click);
+    AboutItem()->OnClick = Bind(this, &TForm1::N5Click);
+}
+
+void TForm1::Label2Click(TObject*) { NextQuestion(); }
+void TForm1::RadioGroup1Click(TObject*) { Answer(1); }
+void TForm1::RadioGroup2Click(TObject*) { Answer(2); }
+void TForm1::RadioGroup3Click(TObject*) { Answer(3); }
+void TForm1::RadioGroup4Click(TObject*) { Answer(4); }
+void TForm1::RadioGroup5Click(TObject*) { Answer(5); }
+void TForm1::RadioGroup6Click(TObject*) { Answer(6); }
+void TForm1::RadioGroup7Click(TObject*) { Answer(7); }
+void TForm1::RadioGroup8Click(TObject*) { Answer(8); }
+void TForm1::RadioGroup9Click(TObject*) { Answer(9); }
+void TForm1::RadioGroup10Click(TObject*) { Answer(10); }
+void TForm1::Button1Click(TObject*) { ShowResult(); }
+void TForm1::Button2Click(TObject*) { shell::Exit(*this); }
+void TForm1::N2Click(TObject*) { shell::Exit(*this); }
+void TForm1::N4Click(TObject*) { shell::ShowInstructions(); }
+void TForm1::N5Click(TObject*) { shell::ShowAbout(); }
+
+}  // namespace Unit1

@@ -1,0 +1,113 @@
+#include "Unit1.h"
+
+#include <array>
+
+#include "shell/commands.h"
+
+namespace Unit1 {
+
+using namespace forms;
+using screens::stepwise::Control;
+using screens::stepwise::Role;
+using shell::Question;
+
+namespace {
+
+constexpr screens::stepwise::WindowSettings kWindow{
+    .caption = "Аппаратная реализация компьютера. Файловая система.",
+    .left = 223,
+    .top = 119,
+    .width = 799,
+    .height = 393,
+    .color = clSkyBlue,
+    .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+};
+
+constexpr screens::stepwise::Styles kStyles{
+    .font = {.Name = "Times New Roman",
+             .Height = 19,
+             .Bold = true,
+             .Charset = TFontCharset::RUSSIAN_CHARSET},
+    .labels = clYellow,
+    .groups = clBlue,
+    .buttons = clWindowText,
+};
+
+// One row per control, as the design lays them out. The buttons come first, and Button1 exits.
+// clang-format off
+constexpr std::array kLayout{
+    Control{.name = "Label1", .role = Role::Prompt, .left = 16, .top = 56, .width = 669, .height = 22},
+    Control{.name = "Label2", .role = Role::Link, .left = 16, .top = 232, .width = 170, .height = 22},
+    Control{.name = "Button1", .role = Role::ExitButton, .left = 528, .top = 272, .width = 121, .height = 33, .tab_order = 0},
+    Control{.name = "Button2", .role = Role::ResultButton, .left = 16, .top = 272, .width = 369, .height = 33, .tab_order = 1},
+    Control{.name = "RadioGroup1", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 2},
+    Control{.name = "RadioGroup2", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 3, .charset = TFontCharset::ANSI_CHARSET},
+    Control{.name = "RadioGroup3", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 4},
+    Control{.name = "RadioGroup4", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 5},
+    Control{.name = "RadioGroup5", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 6},
+    Control{.name = "RadioGroup6", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 7},
+    Control{.name = "RadioGroup7", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 8},
+    Control{.name = "RadioGroup8", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 9},
+    Control{.name = "RadioGroup9", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 10},
+    Control{.name = "RadioGroup10", .role = Role::Group, .left = 16, .top = 96, .width = 625, .height = 129, .tab_order = 11},
+};
+
+constexpr std::array kBank{
+    Question{.number = 1, .prompt = "1 вопрос. В минимальную конфигурацию ПК входят следующие устройства:", .options = {"монитор, процессор, принтер", "монитор, клавиатура, системный блок", "монитор, манипулятор мышь, клавиатура"}, .correct = 1},
+    Question{.number = 2, .prompt = "2 вопрос. Носителями внешней (долговременной) памяти ПК являются:", .options = {"жесткий магнитный диск, процессор, дискета", "модем, принтер, сканер", "жесткий магнитный диск, дискета, лазерный диск"}, .correct = 2},
+    Question{.number = 3, .prompt = "3 вопрос. Производительность работы процессора зависит от:", .options = {"быстроты нажатия клавиш клавиатуры", "разрядности и частоты", "технических характеристик монитора"}, .correct = 1},
+    Question{.number = 4, .prompt = "4 вопрос. Периферийными устройствами ввода инфомации являются:", .options = {"сканер, принтер, тачпад", "плоттер, модем, манипулятор мышь", "дигитайзер, сканер, трекбол"}, .correct = 2},
+    Question{.number = 5, .prompt = "5 вопрос. Периферийными устройствами вывода инфомации являются:", .options = {"принтер, плоттер, модем", "ТВ-тюнер, плоттер, сенсорная панель", "принтер, цифровая камера, трекбол"}, .correct = 0},
+    Question{.number = 6, .prompt = "6 вопрос. Главными компонентами ПК являются:", .options = {"процессор и память", "монитор и клавиатура", "операционная система и процессор"}, .correct = 0},
+    Question{.number = 7, .prompt = "7 вопрос. В основу архитектуры современного ПК положен:", .options = {"свободный принцип выбора конфигурации", "магистрально-модульный принцип", "шинный принцип"}, .correct = 1},
+    Question{.number = 8, .prompt = "8 вопрос. Файл - это", .options = {"поименованная область на диске", "определенная последовательность действий", "программа"}, .correct = 0},
+    Question{.number = 9, .prompt = "9 вопрос. Выберите полное имя файла Letter.doc:", .options = {"C:\\Рабочий стол\\Мои документы\\", "Letter.doc", "C:\\Рабочий стол\\Мои документы\\Letter.doc"}, .correct = 2},
+    Question{.number = 10, .prompt = "10 вопрос. Укажите путь к файлу chess.exe:", .options = {"C:\\GAMES\\CHESS\\chess.exe", "C:\\GAMES\\CHESS\\", "chess.exe"}, .correct = 1},
+};
+// clang-format on
+
+constexpr screens::stepwise::Design kDesign{
+    .window = kWindow, .styles = kStyles, .layout = kLayout, .bank = kBank};
+static_assert(screens::stepwise::IsWellFormed(kDesign));
+
+}  // namespace
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : StepwiseForm(kDesign) {
+    Link()->OnClick = Bind(this, &TForm1::Label2Click);
+    ExitButton()->OnClick = Bind(this, &TForm1::Button1Click);
+    ResultButton()->OnClick = Bind(this, &TForm1::Button2Click);
+    Group(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
+    Group(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
+    Group(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
+    Group(4)->OnClick = Bind(this, &TForm1::RadioGroup4Click);
+    Group(5)->OnClick = Bind(this, &TForm1::RadioGroup5Click);
+    Group(6)->OnClick = Bind(this, &TForm1::RadioGroup6Click);
+    Group(7)->OnClick = Bind(this, &TForm1::RadioGroup7Click);
+    Group(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
+    Group(9)->OnClick = Bind(this, &TForm1::RadioGroup9Click);
+    Group(10)->OnClick = Bind(this, &TForm1::RadioGroup10Click);
+    ExitItem()->OnClick = Bind(this, &TForm1::N2Click);
+    InstructionsItem()->OnClick = Bind(this, &TForm1::N4Click);
+    AboutItem()->OnClick = Bind(this, &TForm1::N5Click);
+}
+
+void TForm1::Label2Click(TObject*) { NextQuestion(); }
+void TForm1::Button1Click(TObject*) { shell::Exit(*this); }
+void TForm1::Button2Click(TObject*) { ShowResult(); }
+void TForm1::RadioGroup1Click(TObject*) { Answer(1); }
+void TForm1::RadioGroup2Click(TObject*) { Answer(2); }
+void TForm1::RadioGroup3Click(TObject*) { Answer(3); }
+void TForm1::RadioGroup4Click(TObject*) { Answer(4); }
+void TForm1::RadioGroup5Click(TObject*) { Answer(5); }
+void TForm1::RadioGroup6Click(TObject*) { Answer(6); }
+void TForm1::RadioGroup7Click(TObject*) { Answer(7); }
+void TForm1::RadioGroup8Click(TObject*) { Answer(8); }
+void TForm1::RadioGroup9Click(TObject*) { Answer(9); }
+void TForm1::RadioGroup10Click(TObject*) { Answer(10); }
+void TForm1::N2Click(TObject*) { shell::Exit(*this); }
+void TForm1::N4Click(TObject*) { shell::ShowInstructions(); }
+void TForm1::N5Click(TObject*) { shell::ShowAbout(); }
+
+}  // namespace Unit1

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "forms/graphics.h"
+#include "screens/stepwise/walk.h"
+#include "shell/answer_sheet.h"
+
+// What a step-by-step program gives its screen: window settings, the looks of its controls, the
+// layout in creation order and the question bank. Plain data, checked at compile time.
+namespace screens::stepwise {
+
+struct WindowSettings {
+    std::string_view caption;
+    int left = 0, top = 0, width = 0, height = 0;  // outer bounds on the screen
+    forms::TColor color;
+    forms::TFont font;
+};
+
+// Every control has the same font but for its colour, which goes by its kind.
+struct Styles {
+    forms::TFont font;
+    forms::TColor labels;
+    forms::TColor groups;
+    forms::TColor buttons;
+};
+
+// A control's role decides its text and whether it is shown at start.
+enum class Role {
+    Prompt,  // the prompt label: question 1's prompt, later the others and the result
+    Link,    // "Следующий вопрос"
+    Group,   // the options of question 11 - N, for RadioGroupN
+    ResultButton,  // "Результат тестирования", hidden until the last question is reached
+    ExitButton,  // "Выход"
+};
+
+inline constexpr int kNoTabStop = -1;
+
+struct Control {
+    std::string_view name;
+    Role role;
+    int left = 0, top = 0, width = 0, height = 0;  // in the window's client area
+    int tab_order = kNoTabStop;
+    std::optional<forms::TFontCharset> charset{};  // only where it differs from the style's
+};
+
+struct Design {
+    WindowSettings window;
+    Styles styles;
+    std::span<const Control> layout;  // in creation order
+    std::span<const shell::Question> bank;
+};
+
+inline constexpr std::string_view kLinkCaption = "Следующий вопрос";
+inline constexpr std::string_view kResultCaption = "Результат тестирования";
+inline constexpr std::string_view kExitCaption = "Выход";
+
+// RadioGroupN's N, or 0 for any other name.
+constexpr int GroupNumber(std::string_view name) {
+    constexpr std::string_view prefix = "RadioGroup";
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
+    int n = 0;
+    for (char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9' || n > kQuestions) return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The screen relies on this shape: Label1 the prompt and Label2 the link, taking no focus; the
+// ten groups created in the order RadioGroup1 .. RadioGroup10 (so each earlier question lies in
+// front), sharing left edge, width and bottom edge, their tops at most 8 pixels apart, so that
+// a group behind shows no more than its empty caption strip; one result and one exit button;
+// distinct tab orders.
+constexpr bool IsStepwiseLayout(std::span<const Control> layout) {
+    int prompts = 0, links = 0, groups = 0, results = 0, exits = 0;
+    const Control* first_group = nullptr;
+    int lowest_top = 0, highest_top = 0;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const Control& c = layout[i];
+        if (c.width <= 0 || c.height <= 0) return false;
+        const bool focusable = c.role != Role::Prompt && c.role != Role::Link;
+        if (focusable != (c.tab_order != kNoTabStop)) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (layout[j].name == c.name) return false;
+            if (focusable && layout[j].tab_order == c.tab_order) return false;
+        }
+        switch (c.role) {
+            case Role::Prompt:
+                ++prompts;
+                if (c.name != "Label1") return false;
+                break;
+            case Role::Link:
+                ++links;
+                if (c.name != "Label2") return false;
+                break;
+            case Role::Group:
+                if (GroupNumber(c.name) != ++groups) return false;
+                if (!first_group) {
+                    first_group = &c;
+                    lowest_top = highest_top = c.top;
+                }
+                if (c.left != first_group->left || c.width != first_group->width ||
+                    c.top + c.height != first_group->top + first_group->height)
+                    return false;
+                lowest_top = std::min(lowest_top, c.top);
+                highest_top = std::max(highest_top, c.top);
+                break;
+            case Role::ResultButton:
+                ++results;
+                if (c.name != "Button1" && c.name != "Button2") return false;
+                break;
+            case Role::ExitButton:
+                ++exits;
+                if (c.name != "Button1" && c.name != "Button2") return false;
+                break;
+        }
+    }
+    return prompts == 1 && links == 1 && groups == kQuestions && results == 1 && exits == 1 &&
+           highest_top - lowest_top <= 8;
+}
+
+// A bank of ten questions and a layout of the shape above.
+constexpr bool IsWellFormed(const Design& d) {
+    return d.bank.size() == static_cast<std::size_t>(kQuestions) && shell::IsWellFormed(d.bank) &&
+           IsStepwiseLayout(d.layout);
+}
+
+}  // namespace screens::stepwise

@@ -1,0 +1,99 @@
+#include "screens/stepwise/stepwise_form.h"
+
+namespace screens::stepwise {
+
+using namespace forms;
+
+namespace {
+TFont FontOf(const Styles& styles, const Control& c) {
+    TFont font = styles.font;
+    switch (c.role) {
+        case Role::Prompt:
+        case Role::Link:
+            font.Color = styles.labels;
+            break;
+        case Role::Group:
+            font.Color = styles.groups;
+            break;
+        case Role::ResultButton:
+        case Role::ExitButton:
+            font.Color = styles.buttons;
+            break;
+    }
+    if (c.charset) font.Charset = *c.charset;
+    return font;
+}
+}  // namespace
+
+StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.bank) {
+    const WindowSettings& w = design.window;
+    SetCaption(w.caption);
+    SetColor(w.color);
+    SetFont(w.font);
+
+    TMainMenu* menu = CreateMenu("MainMenu1");
+    TMenuItem* test = menu->Add("N1", "Тест");
+    exit_item_ = test->Add("N2", "Выход");
+    TMenuItem* help = menu->Add("N3", "Помощь");
+    instructions_item_ = help->Add("N4", "Инструкция");
+    about_item_ = help->Add("N5", "О программе");
+    SetBounds(w.left, w.top, w.width, w.height);
+
+    for (const Control& c : design.layout) {
+        TControl* control = nullptr;
+        switch (c.role) {
+            case Role::Prompt:
+            case Role::Link: {
+                auto* label = Create<TLabel>(this, c.name);
+                label->SetCaption(c.role == Role::Prompt ? quiz_.QuestionAt(1).prompt
+                                                         : kLinkCaption);
+                (c.role == Role::Prompt ? prompt_ : link_) = label;
+                control = label;
+                break;
+            }
+            case Role::Group: {
+                const int n = GroupNumber(c.name);
+                auto* group = Create<TRadioGroup>(this, c.name);
+                group->SetItems(quiz_.QuestionAt(QuestionOf(n)).Options());
+                group->SetVisible(QuestionOf(n) == 1);
+                groups_.at(static_cast<std::size_t>(n - 1)) = group;
+                control = group;
+                break;
+            }
+            case Role::ResultButton:
+            case Role::ExitButton: {
+                const bool result = c.role == Role::ResultButton;
+                auto* button = Create<TButton>(this, c.name);
+                button->SetCaption(result ? kResultCaption : kExitCaption);
+                button->SetVisible(!result);
+                (result ? result_button_ : exit_button_) = button;
+                control = button;
+                break;
+            }
+        }
+        control->SetFont(FontOf(design.styles, c));
+        control->SetBounds(c.left, c.top, c.width, c.height);
+        if (c.tab_order != kNoTabStop) control->SetTabOrder(c.tab_order);
+    }
+}
+
+void StepwiseForm::Answer(int n) {
+    TRadioGroup* group = Group(n);
+    quiz_.Answer(n, group->ItemIndex());
+    group->SetVisible(false);
+}
+
+void StepwiseForm::NextQuestion() {
+    const auto step = quiz_.Next();
+    if (!step) return;
+    prompt_->SetCaption(quiz_.QuestionAt(step->question).prompt);
+    Group(step->group)->SetVisible(true);
+    if (step->last) {
+        result_button_->SetVisible(true);
+        link_->SetVisible(false);
+    }
+}
+
+void StepwiseForm::ShowResult() { prompt_->SetCaption(quiz_.Result()); }
+
+}  // namespace screens::stepwise

@@ -1,0 +1,391 @@
+// One step-by-step program driven through its window as a pupil would: compiled once per
+// program, with that program's expectations.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Unit1.h"
+#include "expectations.h"
+#include "shell/Unit2.h"
+#include "shell/commands.h"
+#include "support/ui.h"
+
+namespace {
+
+using namespace testing_ui;
+using screens::stepwise::GroupOf;
+
+constexpr int kNone = 0;
+
+int Right(int question) { return Expected().key[static_cast<std::size_t>(question - 1)]; }
+int Wrong(int question) {
+    return (Right(question) + 1) % Expected().options[static_cast<std::size_t>(question - 1)];
+}
+
+class QUIZ_SUITE : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Unit1::TForm1>();
+        ShowAndActivate(*form);
+    }
+
+    // The group whose options the pupil sees at the groups' common bottom rows, or kNone.
+    int GroupInView() const {
+        const forms::TRect r = form->Group(10)->BoundsRect();
+        const QPoint at =
+            form->Surface()->mapTo(form->Window(), QPoint(r.Left + 60, r.Bottom() - 12));
+        for (QWidget* w = form->Window()->childAt(at); w; w = w->parentWidget()) {
+            for (int n = 1; n <= 10; ++n) {
+                if (w == form->Group(n)->Widget()) return n;
+            }
+        }
+        return kNone;
+    }
+
+    void NextQuestion() { Click(form->Link()); }
+
+    // Picks an option of the options in view, which must be question k's.
+    void Answer(int k, int option) {
+        ASSERT_EQ(GroupInView(), GroupOf(k)) << "question " << k << "'s options in view";
+        ClickOption(form->Group(GroupOf(k)), option);
+        ASSERT_FALSE(form->Group(GroupOf(k))->Visible()) << "question " << k << " answered once";
+    }
+
+    // Every question in turn, the first `right` of them right, the others wrong.
+    void AnswerInTurn(int right) {
+        for (int k = 1; k <= 10; ++k) {
+            Answer(k, k <= right ? Right(k) : Wrong(k));
+            if (k < 10) NextQuestion();
+        }
+    }
+
+    std::string Prompt() const { return form->Prompt()->Caption(); }
+    std::string PromptOf(int k) const { return std::string(form->Quiz().QuestionAt(k).prompt); }
+
+    std::unique_ptr<Unit1::TForm1> form;
+};
+
+TEST_F(QUIZ_SUITE, OpensOnQuestionOneWithTheExitButtonFocused) {
+    EXPECT_EQ(form->Caption(), Expected().caption);
+    EXPECT_EQ(form->ClientWidth(), Expected().client_width);
+    EXPECT_EQ(form->ClientHeight(), Expected().client_height);
+    EXPECT_TRUE(Prompt().starts_with("1 вопрос. ")) << Prompt();
+    EXPECT_EQ(Prompt(), PromptOf(1));
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(form->Group(n)->Visible(), n == 10) << n;
+        EXPECT_EQ(form->Group(n)->ItemIndex(), -1) << n;
+        EXPECT_EQ(static_cast<int>(form->Group(n)->Items().size()),
+                  Expected().options[static_cast<std::size_t>(10 - n)])
+            << n;
+    }
+    EXPECT_EQ(GroupInView(), 10);
+    EXPECT_TRUE(form->Link()->Visible());
+    EXPECT_EQ(form->Link()->Caption(), "Следующий вопрос");
+    EXPECT_EQ(form->ResultButton()->Name(), Expected().result_button);
+    EXPECT_EQ(form->ResultButton()->Caption(), "Результат тестирования");
+    EXPECT_FALSE(form->ResultButton()->Visible());
+    EXPECT_EQ(form->ExitButton()->Name(), Expected().exit_button);
+    EXPECT_EQ(form->ExitButton()->Caption(), "Выход");
+    EXPECT_EQ(FocusWidget(), form->ExitButton()->Widget());
+}
+
+TEST_F(QUIZ_SUITE, LooksAsDesigned) {
+    const QImage image = Grab(*form);
+    auto count = [&](forms::TControl* c, QColor colour) {
+        const forms::TRect r = c->BoundsRect();
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom(); ++y) {
+            for (int x = r.Left; x < r.Right(); ++x)
+                n += SurfacePixel(*form, image, {x, y}) == colour;
+        }
+        return n;
+    };
+    const QColor sky(166, 202, 240), yellow(255, 255, 0), blue(0, 0, 255);
+    EXPECT_EQ(SurfacePixel(*form, image, {2, 2}), sky);
+    EXPECT_GT(count(form->Prompt(), yellow), 100);
+    EXPECT_GT(count(form->Link(), yellow), 100);
+    EXPECT_GT(count(form->Group(10), blue), 100);
+    EXPECT_EQ(count(form->Group(10), yellow), 0);
+    // A group declared with another character set still draws our Unicode text in the same
+    // font as the others, so its Cyrillic stays legible.
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(form->Group(n)->Widget()->font(), form->Group(10)->Widget()->font()) << n;
+    }
+}
+
+TEST_F(QUIZ_SUITE, TheWholeWalk) {
+    for (int c = 0; c < 9; ++c) {
+        SCOPED_TRACE("click " + std::to_string(c + 1));
+        NextQuestion();
+        const int question = c + 2;
+        EXPECT_TRUE(Prompt().starts_with(std::to_string(question) + " вопрос. ")) << Prompt();
+        EXPECT_EQ(Prompt(), PromptOf(question));
+        for (int n = 1; n <= 10; ++n) EXPECT_EQ(form->Group(n)->Visible(), n >= 9 - c) << n;
+        EXPECT_EQ(form->Link()->Visible(), c < 8);
+        EXPECT_EQ(form->ResultButton()->Visible(), c == 8);
+        // Nothing answered: question 1's options stay in front.
+        EXPECT_EQ(GroupInView(), 10);
+    }
+}
+
+TEST_F(QUIZ_SUITE, ASkippedQuestionStaysInFrontAndScoresItsOwnAnswer) {
+    NextQuestion();
+    EXPECT_EQ(Prompt(), PromptOf(2));
+    ASSERT_NE(Right(1), Right(2));
+    Answer(1, Right(1));
+    EXPECT_EQ(form->Quiz().Cell(GroupOf(1)), 1);
+    EXPECT_EQ(form->Quiz().Cell(GroupOf(2)), 0);
+    EXPECT_EQ(Prompt(), PromptOf(2));
+    EXPECT_EQ(GroupInView(), GroupOf(2));
+    Answer(2, Right(1));
+    EXPECT_EQ(form->Quiz().Cell(GroupOf(2)), 0);
+    EXPECT_EQ(GroupInView(), kNone);
+}
+
+TEST_F(QUIZ_SUITE, NineClicksThenTenChoicesAnswerTheQuestionsInTurn) {
+    for (int c = 0; c < 9; ++c) NextQuestion();
+    EXPECT_EQ(Prompt(), PromptOf(10));
+    EXPECT_FALSE(form->Link()->Visible());
+    EXPECT_TRUE(form->ResultButton()->Visible());
+    for (int k = 1; k <= 10; ++k) {
+        Answer(k, Right(k));
+        EXPECT_EQ(Prompt(), PromptOf(10));
+    }
+    EXPECT_EQ(GroupInView(), kNone);
+    Click(form->ResultButton());
+    EXPECT_EQ(Prompt(), "10 правильных ответов из 10 вопросов. Отлично!");
+}
+
+TEST_F(QUIZ_SUITE, ADoubleClickOnTheLinkMovesOnOnce) {
+    DoubleClickAt(*form, CentreInWindow(form->Link()->Widget()));
+    EXPECT_EQ(Prompt(), PromptOf(2));
+    EXPECT_TRUE(form->Group(9)->Visible());
+    EXPECT_FALSE(form->Group(8)->Visible());
+    NextQuestion();
+    EXPECT_EQ(Prompt(), PromptOf(3));
+}
+
+TEST_F(QUIZ_SUITE, TheLinkTakesNoFocus) {
+    NextQuestion();
+    EXPECT_EQ(FocusWidget(), form->ExitButton()->Widget());
+}
+
+// Counts 0 to 5 are worded like 6 and 7, the lowest verdict of all three programs.
+constexpr std::array<std::string_view, 11> kResultTexts{
+    "0 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "1 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "2 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "3 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "4 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "5 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "6 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "7 правильных ответов из 10 вопросов. Плохо! Учите!",
+    "8 правильных ответов из 10 вопросов. Хорошо!",
+    "9 правильных ответов из 10 вопросов. Хорошо!",
+    "10 правильных ответов из 10 вопросов. Отлично!",
+};
+
+TEST_F(QUIZ_SUITE, TheResultForEveryCount) {
+    form.reset();
+    for (int right = 0; right <= 10; ++right) {
+        SCOPED_TRACE(std::to_string(right) + " right");
+        form = std::make_unique<Unit1::TForm1>();
+        ShowAndActivate(*form);
+        AnswerInTurn(right);
+        Click(form->ResultButton());
+        EXPECT_EQ(Prompt(), kResultTexts[static_cast<std::size_t>(right)]);
+    }
+}
+
+TEST_F(QUIZ_SUITE, AnUnansweredQuestionCountsLikeAWrongOne) {
+    for (int k = 1; k <= 9; ++k) {
+        Answer(k, Right(k));
+        NextQuestion();
+    }
+    Click(form->ResultButton());
+    EXPECT_EQ(Prompt(), kResultTexts[9]);
+}
+
+TEST_F(QUIZ_SUITE, TheResultIsSummedAfreshOnEveryClick) {
+    for (int c = 0; c < 9; ++c) NextQuestion();
+    Answer(1, Right(1));
+    Click(form->ResultButton());
+    EXPECT_EQ(Prompt(), kResultTexts[1]);
+    Click(form->ResultButton());
+    EXPECT_EQ(Prompt(), kResultTexts[1]);
+    Answer(2, Right(2));
+    EXPECT_EQ(Prompt(), kResultTexts[1]);
+    Click(form->ResultButton());
+    EXPECT_EQ(Prompt(), kResultTexts[2]);
+}
+
+TEST_F(QUIZ_SUITE, EachQuestionScoresOnlyWithItsRightOption) {
+    form.reset();
+    for (const Scoring& s : Expected().scoring) {
+        SCOPED_TRACE("question " + std::to_string(s.question) + ", option " +
+                     std::to_string(s.option));
+        form = std::make_unique<Unit1::TForm1>();
+        ShowAndActivate(*form);
+        for (int k = 1; k < s.question; ++k) {
+            Answer(k, Right(k));
+            NextQuestion();
+        }
+        Answer(s.question, s.option);
+        EXPECT_EQ(form->Quiz().CorrectCount(), s.question - 1 + (s.scores ? 1 : 0));
+    }
+}
+
+TEST_F(QUIZ_SUITE, OptionsReadAsDesigned) {
+    for (const OptionTexts& t : Expected().texts) {
+        const auto items = form->Group(GroupOf(t.question))->Items();
+        ASSERT_EQ(items.size(), t.texts.size()) << "question " << t.question;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i], t.texts[i]) << "question " << t.question << ", option " << i;
+        }
+    }
+}
+
+TEST_F(QUIZ_SUITE, TheGroupBehindShowsOnlyAnEmptyStrip) {
+    const forms::TRect front = form->Group(10)->BoundsRect();
+    const forms::TRect back = form->Group(9)->BoundsRect();
+    ASSERT_EQ(front.Top - back.Top, Expected().strip);
+    const QImage before = Grab(*form);
+    NextQuestion();
+    ASSERT_TRUE(form->Group(9)->Visible());
+    const QImage after = Grab(*form);
+    const QColor window = ToQColor(form->Color());
+    for (int y = back.Top; y < front.Top; ++y) {
+        for (int x = back.Left; x < back.Right(); ++x) {
+            ASSERT_EQ(SurfacePixel(*form, after, {x, y}), window) << "strip at " << x << "," << y;
+        }
+    }
+    // Question 1's group hides the one behind it completely.
+    for (int y = front.Top; y < front.Bottom(); ++y) {
+        for (int x = front.Left; x < front.Right(); ++x) {
+            ASSERT_EQ(SurfacePixel(*form, after, {x, y}), SurfacePixel(*form, before, {x, y}))
+                << "at " << x << "," << y;
+        }
+    }
+    // Answered, it uncovers question 2's options.
+    Answer(1, Right(1));
+    const QImage answered = Grab(*form);
+    int changed = 0;
+    for (int y = front.Top; y < front.Bottom(); ++y) {
+        for (int x = front.Left; x < front.Right(); ++x) {
+            changed += SurfacePixel(*form, answered, {x, y}) != SurfacePixel(*form, after, {x, y});
+        }
+    }
+    EXPECT_GT(changed, 100);
+}
+
+TEST_F(QUIZ_SUITE, EnterOrSpaceOnTheFocusedExitButtonCloses) {
+    form.reset();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        form = std::make_unique<Unit1::TForm1>();
+        ShowAndActivate(*form);
+        ASSERT_EQ(FocusWidget(), form->ExitButton()->Widget());
+        PressKey(*form, key);
+        EXPECT_FALSE(form->Window()->isVisible());
+    }
+}
+
+TEST_F(QUIZ_SUITE, TabMovesBetweenTheTwoButtonsOnceTheResultButtonIsShown) {
+    for (int c = 0; c < 9; ++c) NextQuestion();
+    QWidget* result = form->ResultButton()->Widget();
+    QWidget* exit = form->ExitButton()->Widget();
+    ASSERT_EQ(FocusWidget(), exit);
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), result);
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), exit);
+    PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusWidget(), result);
+    // Also once every question is answered, when a click has taken the focus off the buttons.
+    for (int k = 1; k <= 10; ++k) Answer(k, Right(k));
+    PressKey(*form, Qt::Key_Tab);
+    QWidget* first = FocusWidget();
+    ASSERT_TRUE(first == result || first == exit);
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), first == result ? exit : result);
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), first);
+}
+
+TEST_F(QUIZ_SUITE, TheMenuCommands) {
+    const auto* menu = form->Menu();
+    ASSERT_EQ(menu->Items().size(), 2u);
+    EXPECT_EQ(menu->Items()[0]->Caption(), "Тест");
+    EXPECT_EQ(menu->Find("N2")->Caption(), "Выход");
+    EXPECT_EQ(menu->Items()[1]->Caption(), "Помощь");
+    EXPECT_EQ(menu->Find("N4")->Caption(), "Инструкция");
+    EXPECT_EQ(menu->Find("N5")->Caption(), "О программе");
+    for (const auto& item : menu->Items()) {
+        EXPECT_FALSE(menu->Bar()->actionGeometry(item->Action()).isEmpty()) << item->Caption();
+    }
+
+    NextQuestion();
+    Answer(1, Right(1));
+    std::string shown;
+    EXPECT_TRUE(WithNextMessageBox([&] { TriggerMenu(*form, "N4"); },
+                                   [&](QMessageBox* box) { shown = box->text().toStdString(); }));
+    EXPECT_EQ(shown, shell::kInstructions);
+
+    Unit2::TAboutBox about;
+    Unit2::AboutBox = &about;
+    TriggerMenu(*form, "N5");
+    EXPECT_TRUE(about.Window()->isVisible());
+    Unit2::AboutBox = nullptr;
+
+    // Neither changed the quiz.
+    EXPECT_EQ(Prompt(), PromptOf(2));
+    EXPECT_EQ(form->Quiz().CorrectCount(), 1);
+    EXPECT_EQ(GroupInView(), GroupOf(2));
+
+    TriggerMenu(*form, "N2");
+    EXPECT_FALSE(form->Window()->isVisible());
+}
+
+TEST_F(QUIZ_SUITE, ClosingTheMainWindowEndsTheProgram) {
+    form.reset();
+    forms::Application->CreateForm(Unit1::Form1);
+    bool closed_by_enter = false;
+    QTimer::singleShot(0, [&] {
+        ShowAndActivate(*Unit1::Form1);
+        PressKey(*Unit1::Form1, Qt::Key_Return);
+        closed_by_enter = true;
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        closed_by_enter = false;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    forms::Application->Run();
+    Unit1::Form1 = nullptr;
+    EXPECT_TRUE(closed_by_enter);
+}
+
+TEST_F(QUIZ_SUITE, Screenshots) {
+    SaveScreenshot(*form, std::string(Expected().program) + "-start");
+    NextQuestion();
+    SaveScreenshot(*form, std::string(Expected().program) + "-skipped");
+    form = std::make_unique<Unit1::TForm1>();
+    ShowAndActivate(*form);
+    AnswerInTurn(10);
+    Click(form->ResultButton());
+    SaveScreenshot(*form, std::string(Expected().program) + "-result");
+    EXPECT_EQ(Prompt(), kResultTexts[10]);
+}
+
+}  // namespace

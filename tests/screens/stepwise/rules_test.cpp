@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/stepwise/design.h"
+#include "screens/stepwise/walk.h"
+
+namespace screens::stepwise {
+namespace {
+
+// Question k's right option is at position k % 3.
+constexpr std::array<shell::Question, 10> MakeBank() {
+    std::array<shell::Question, 10> bank{};
+    for (int k = 1; k <= 10; ++k) {
+        bank[static_cast<std::size_t>(k - 1)] = {
+            .number = k, .prompt = "prompt", .options = {"a", "b", "c"}, .correct = k % 3};
+    }
+    return bank;
+}
+constexpr auto kBank = MakeBank();
+
+TEST(StepwiseWalk, EachClickBringsTheNextQuestionAndItsGroup) {
+    const std::array<Step, 9> walk{{
+        {2, 9, false},
+        {3, 8, false},
+        {4, 7, false},
+        {5, 6, false},
+        {6, 5, false},
+        {7, 4, false},
+        {8, 3, false},
+        {9, 2, false},
+        {10, 1, true},
+    }};
+    StepwiseQuiz quiz(kBank);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        EXPECT_EQ(quiz.Next(), std::optional<Step>(walk[i])) << "click " << i + 1;
+        EXPECT_EQ(quiz.Clicks(), static_cast<int>(i + 1));
+    }
+}
+
+TEST(StepwiseWalk, StopsAtTheLastQuestion) {
+    StepwiseQuiz quiz(kBank);
+    for (int i = 0; i < 9; ++i) quiz.Next();
+    EXPECT_EQ(quiz.Next(), std::nullopt);
+    EXPECT_EQ(quiz.Next(), std::nullopt);
+    EXPECT_EQ(quiz.Clicks(), 9);
+}
+
+TEST(StepwiseResult, LineAndVerdictForEveryCount) {
+    const std::array<std::string_view, 11> expected{
+        "0 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "1 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "2 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "3 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "4 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "5 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "6 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "7 правильных ответов из 10 вопросов. Плохо! Учите!",
+        "8 правильных ответов из 10 вопросов. Хорошо!",
+        "9 правильных ответов из 10 вопросов. Хорошо!",
+        "10 правильных ответов из 10 вопросов. Отлично!",
+    };
+    for (int count = 0; count <= 10; ++count) {
+        EXPECT_EQ(ResultLine(count), expected[static_cast<std::size_t>(count)]) << count;
+    }
+}
+
+TEST(StepwiseAnswer, EachGroupScoresItsOwnQuestion) {
+    struct Case {
+        const char* name;
+        int group;
+        int chosen;
+        int cell;
+    };
+    const Case cases[] = {
+        {"question 1 in group 10, right", 10, 1, 1},
+        {"question 1 in group 10, wrong", 10, 0, 0},
+        {"question 10 in group 1, right", 1, 1, 1},
+        {"question 10 in group 1, wrong", 1, 2, 0},
+        {"question 3 in group 8, right", 8, 0, 1},
+        {"question 3 in group 8, right answer of question 8", 8, 2, 0},
+    };
+    for (const Case& c : cases) {
+        StepwiseQuiz quiz(kBank);
+        quiz.Answer(c.group, c.chosen);
+        EXPECT_EQ(quiz.Cell(c.group), c.cell) << c.name;
+        EXPECT_EQ(quiz.CorrectCount(), c.cell) << c.name;
+    }
+}
+
+TEST(StepwiseAnswer, CountSumsTheCellsAfreshAndUnansweredCountsNought) {
+    StepwiseQuiz quiz(kBank);
+    EXPECT_EQ(quiz.Result(), ResultLine(0));
+    quiz.Answer(10, 1);  // right
+    quiz.Answer(9, 0);   // wrong
+    EXPECT_EQ(quiz.CorrectCount(), 1);
+    EXPECT_EQ(quiz.CorrectCount(), 1);
+    quiz.Answer(8, 0);  // right
+    EXPECT_EQ(quiz.Result(), ResultLine(2));
+}
+
+constexpr std::array<std::string_view, 10> kGroupNames{
+    "RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "RadioGroup5",
+    "RadioGroup6", "RadioGroup7", "RadioGroup8", "RadioGroup9", "RadioGroup10"};
+
+// A layout of the screen's shape: Label1, Label2, the ten groups in order, two buttons.
+std::vector<Control> GoodLayout() {
+    std::vector<Control> layout{
+        {.name = "Label1", .role = Role::Prompt, .left = 16, .top = 40, .width = 600, .height = 22},
+        {.name = "Label2", .role = Role::Link, .left = 16, .top = 192, .width = 170, .height = 22},
+    };
+    for (int n = 1; n <= 10; ++n) {
+        layout.push_back({.name = kGroupNames[static_cast<std::size_t>(n - 1)],
+                          .role = Role::Group,
+                          .left = 16,
+                          .top = n == 10 ? 96 : 88,
+                          .width = 625,
+                          .height = n == 10 ? 129 : 137,
+                          .tab_order = n - 1});
+    }
+    layout.push_back({.name = "Button1",
+                      .role = Role::ResultButton,
+                      .left = 16,
+                      .top = 233,
+                      .width = 289,
+                      .height = 32,
+                      .tab_order = 10});
+    layout.push_back({.name = "Button2",
+                      .role = Role::ExitButton,
+                      .left = 544,
+                      .top = 229,
+                      .width = 97,
+                      .height = 36,
+                      .tab_order = 11});
+    return layout;
+}
+
+Control& Named(std::vector<Control>& layout, std::string_view name) {
+    for (Control& c : layout) {
+        if (c.name == name) return c;
+    }
+    throw std::runtime_error("no " + std::string(name));
+}
+
+TEST(StepwiseLayout, AcceptsTheScreensShape) { EXPECT_TRUE(IsStepwiseLayout(GoodLayout())); }
+
+TEST(StepwiseLayout, RejectsWhatTheScreenCannotShow) {
+    using Change = std::function<void(std::vector<Control>&)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"groups created out of order",
+         [](auto& l) { std::swap(Named(l, "RadioGroup3"), Named(l, "RadioGroup4")); }},
+        {"a group missing", [](auto& l) { l.erase(l.begin() + 5); }},
+        {"a rear group 9 pixels above the front one",
+         [](auto& l) {
+             Named(l, "RadioGroup9").top = 87;
+             Named(l, "RadioGroup9").height = 138;
+         }},
+        {"a group narrower", [](auto& l) { Named(l, "RadioGroup2").width = 600; }},
+        {"a group shifted sideways", [](auto& l) { Named(l, "RadioGroup2").left = 17; }},
+        {"a group ending lower", [](auto& l) { Named(l, "RadioGroup7").height = 140; }},
+        {"the link able to take the focus", [](auto& l) { Named(l, "Label2").tab_order = 12; }},
+        {"a button outside the tab order",
+         [](auto& l) { Named(l, "Button2").tab_order = kNoTabStop; }},
+        {"two controls on one tab order", [](auto& l) { Named(l, "Button2").tab_order = 10; }},
+        {"two result buttons", [](auto& l) { Named(l, "Button2").role = Role::ResultButton; }},
+        {"a button of another name", [](auto& l) { Named(l, "Button1").name = "Button3"; }},
+        {"the prompt under another name", [](auto& l) { Named(l, "Label1").name = "Label3"; }},
+        {"a control of no size", [](auto& l) { Named(l, "Label2").width = 0; }},
+    };
+    for (const Case& c : cases) {
+        auto layout = GoodLayout();
+        c.change(layout);
+        EXPECT_FALSE(IsStepwiseLayout(layout)) << c.name;
+    }
+}
+
+TEST(StepwiseDesign, NeedsTenQuestions) {
+    const auto layout = GoodLayout();
+    Design design{.window = {}, .styles = {}, .layout = layout, .bank = kBank};
+    EXPECT_TRUE(IsWellFormed(design));
+    design.bank = std::span(kBank).first(9);
+    EXPECT_FALSE(IsWellFormed(design));
+}
+
+}  // namespace
+}  // namespace screens::stepwise
