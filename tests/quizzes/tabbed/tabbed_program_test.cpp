@@ -165,7 +165,7 @@ TEST_P(TabbedProgram, PagesOfferTheirOptionsWrittenAsTheyStand) {
 }
 
 // Every option of the bank once: a fresh window for each position, that position chosen on every
-// page that has it.
+// page that has it. Clicking afterwards where each page's other options stood changes nothing.
 TEST_P(TabbedProgram, EachOptionUncoversItsTileExactlyWhenItIsTheRightOne) {
     for (int position = 0; position < 4; ++position) {
         SCOPED_TRACE(testing::Message() << "position " << position);
@@ -174,12 +174,25 @@ TEST_P(TabbedProgram, EachOptionUncoversItsTileExactlyWhenItIsTheRightOne) {
             ShowAndActivate(*form);
         }
         int right = 0;
+        std::vector<std::pair<int, QPoint>> other_options;
         for (int k = 1; k <= 10; ++k) {
             if (position >= OptionCount(k)) continue;
+            ClickTab(form->PageControl1, k);
+            const auto options = OptionButtons(form->RadioGroup(k));
+            for (int i = 0; i < OptionCount(k); ++i) {
+                if (i != position) other_options.push_back({k, CentreInWindow(options[i])});
+            }
             AnswerThroughWindow(*form, k, position);
             EXPECT_FALSE(form->RadioGroup(k)->Visible()) << "page " << k;
             EXPECT_EQ(form->Panel(k)->Visible(), position != Right(k)) << "page " << k;
             right += position == Right(k);
+        }
+        EXPECT_EQ(ResultAfterRequest(*form), ResultFor(right));
+
+        for (auto [k, spot] : other_options) {
+            ClickTab(form->PageControl1, k);
+            ClickAt(*form, spot);
+            EXPECT_EQ(form->Panel(k)->Visible(), position != Right(k)) << "page " << k;
         }
         EXPECT_EQ(ResultAfterRequest(*form), ResultFor(right));
     }
