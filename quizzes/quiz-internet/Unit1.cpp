@@ -73,18 +73,20 @@ constexpr shell::Question kBank[] = {
 };
 static_assert(screens::tabbed::IsTabbedBank(kBank));
 
+// TabSheet<k> holds the prompt Label<k + 1> and the options RadioGroup<k>. RadioGroup2, laid
+// out 633 wide, would cut its right answer off after "выделенным ме"; as wide as the widest
+// prompt, it reads whole.
 constexpr Page kPages[] = {
-    {.prompt = {16, 24, 377, 22}, .options = {16, 64, 545, 129}},  // TabSheet1: Label2, RadioGroup1
-    {.prompt = {8, 24, 148, 22}, .options = {8, 64, 633, 129}},    // TabSheet2: Label3, RadioGroup2
-    {.prompt = {8, 16, 352, 22}, .options = {8, 56, 473, 145}},    // TabSheet3: Label4, RadioGroup3
-    {.prompt = {8, 8, 145, 22}, .options = {8, 40, 361, 161}},     // TabSheet4: Label5, RadioGroup4
-    {.prompt = {16, 16, 382, 22}, .options = {16, 64, 369, 129}},  // TabSheet5: Label6, RadioGroup5
-    {.prompt = {8, 24, 178, 22}, .options = {8, 64, 329, 137}},    // TabSheet6: Label7, RadioGroup6
-    {.prompt = {24, 24, 511, 22}, .options = {8, 56, 417, 145}},   // TabSheet7: Label8, RadioGroup7
-    {.prompt = {16, 16, 108, 22}, .options = {16, 56, 313, 145}},  // TabSheet8: Label9, RadioGroup8
-    {.prompt = {8, 24, 267, 22}, .options = {16, 64, 329, 129}},  // TabSheet9: Label10, RadioGroup9
-    {.prompt = {8, 16, 721, 22},
-     .options = {8, 56, 321, 145}},  // TabSheet10: Label11, RadioGroup10
+    {.prompt = {16, 24, 377, 22}, .options = {16, 64, 545, 129}},  // TabSheet1
+    {.prompt = {8, 24, 148, 22}, .options = {8, 64, 721, 129}},    // TabSheet2
+    {.prompt = {8, 16, 352, 22}, .options = {8, 56, 473, 145}},    // TabSheet3
+    {.prompt = {8, 8, 145, 22}, .options = {8, 40, 361, 161}},     // TabSheet4
+    {.prompt = {16, 16, 382, 22}, .options = {16, 64, 369, 129}},  // TabSheet5
+    {.prompt = {8, 24, 178, 22}, .options = {8, 64, 329, 137}},    // TabSheet6
+    {.prompt = {24, 24, 511, 22}, .options = {8, 56, 417, 145}},   // TabSheet7
+    {.prompt = {16, 16, 108, 22}, .options = {16, 56, 313, 145}},  // TabSheet8
+    {.prompt = {8, 24, 267, 22}, .options = {16, 64, 329, 129}},   // TabSheet9
+    {.prompt = {8, 16, 721, 22}, .options = {8, 56, 321, 145}},    // TabSheet10
 };
 
 constexpr Tile kPicture{.left = 8, .top = 288, .width = 273, .height = 217};
