@@ -51,6 +51,11 @@ QWidget* Option(TRadioGroup* group, int position) {
     throw std::runtime_error("no such option");
 }
 
+bool WhollyInView(const TForm& form, QWidget* w) {
+    const QRect in_view(w->mapTo(Area(form)->viewport(), QPoint(0, 0)), w->size());
+    return QRect(QPoint(0, 0), ViewSize(form)).contains(in_view);
+}
+
 class SheetProgram : public testing::TestWithParam<const Expected*> {
 protected:
     void SetUp() override { Fresh(); }
@@ -124,10 +129,7 @@ TEST_P(SheetProgram, WindowAsDesigned) {
 TEST_P(SheetProgram, OpensOnTheFocusedButtonAtTheFootOfTheSheet) {
     EXPECT_EQ(FocusWidget(), Widget(Want().focused));
     EXPECT_EQ(View(*form), Want().view);
-    // The focused button is wholly in view.
-    QWidget* focused = Widget(Want().focused);
-    const QRect in_view(focused->mapTo(Area(*form)->viewport(), QPoint(0, 0)), focused->size());
-    EXPECT_TRUE(QRect(QPoint(0, 0), ViewSize(*form)).contains(in_view));
+    EXPECT_TRUE(WhollyInView(*form, Widget(Want().focused)));
     EXPECT_EQ(CountText(), "");
     EXPECT_EQ(VerdictText(), "");
     for (int q = 1; q <= Want().questions; ++q) {
@@ -147,6 +149,10 @@ TEST_P(SheetProgram, ScreenshotsOfStartAndAllRight) {
 }
 
 TEST_P(SheetProgram, VerdictAtEachBandEdge) {
+    // Before any answer, as with every answer wrong.
+    Press(Want().count_button);
+    EXPECT_EQ(CountText(), "0");
+    EXPECT_EQ(VerdictText(), " Плохо! Учите!");
     for (const auto& [count, verdict] : Want().band_edges) {
         SCOPED_TRACE(testing::Message() << count << " right");
         Fresh();
@@ -181,6 +187,8 @@ TEST_P(SheetProgram, TabAndShiftTabMoveBetweenTheTwoButtonsOnly) {
           std::pair{Qt::Key_Backtab, other}, std::pair{Qt::Key_Backtab, first}}) {
         PressKey(*form, key);
         EXPECT_EQ(FocusWidget(), want);
+        // However far off it was, the newly focused button is brought wholly into view.
+        EXPECT_TRUE(WhollyInView(*form, want));
     }
     // Neither is a cancel button: Esc does nothing at all.
     PressKey(*form, Qt::Key_Escape);
