@@ -263,6 +263,22 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
 void FormWindow::UpdateExtent() {
     const QSize extent = surface->Extent();
     if (extent != surface->size()) surface->resize(extent);
+    UpdateScrollBars();
+}
+
+// Decided here rather than left to the scroll area, which settles its bars only in later
+// events: a view placed before then would be measured without them.
+void FormWindow::UpdateScrollBars() {
+    const QSize extent = surface->size();
+    const QSize client = scroll->size();
+    const int bar = metrics::kScrollBarWidth;
+    bool across = extent.width() > client.width();
+    bool down = extent.height() > client.height();
+    // A bar on one axis takes room the other axis may then lack.
+    down = down || (across && extent.height() > client.height() - bar);
+    across = across || (down && extent.width() > client.width() - bar);
+    scroll->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void FormWindow::EnsureVisible(QWidget* w) {
@@ -279,6 +295,11 @@ void FormWindow::EnsureVisible(QWidget* w) {
     };
     bring(scroll->horizontalScrollBar(), r.x(), r.width(), view.width());
     bring(scroll->verticalScrollBar(), r.y(), r.height(), view.height());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    UpdateScrollBars();
 }
 
 void FormWindow::showEvent(QShowEvent* e) {

@@ -123,8 +123,10 @@ public:
     void SetMenuBar(QMenuBar* bar);
     void EnsureVisible(QWidget* w);
     void UpdateExtent();
+    void UpdateScrollBars();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

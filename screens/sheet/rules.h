@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "shell/answer_sheet.h"
+
+// What the single-sheet screen derives from its answer sheet, without any controls.
+namespace screens::sheet {
+
+inline constexpr std::string_view kExcellent = " Отлично!";
+inline constexpr std::string_view kGood = " Хорошо!";
+inline constexpr std::string_view kFair = " Удовлетворительно!";
+inline constexpr std::string_view kPoor = " Плохо! Учите!";
+
+// A verdict band: the counts from `from` up to the band above. Each verdict starts with a blank
+// that parts it from the count shown to its left.
+struct Band {
+    int from = 0;
+    std::string_view verdict;
+};
+
+// A rule lists its bands from the top; the first whose lower bound the count reaches decides.
+using VerdictRule = std::span<const Band>;
+
+inline constexpr Band kTenQuestionBands[] = {{10, kExcellent}, {8, kGood}, {6, kFair}, {0, kPoor}};
+// Eight questions have no middle band.
+inline constexpr Band kEightQuestionBands[] = {{7, kExcellent}, {5, kGood}, {0, kPoor}};
+
+inline constexpr VerdictRule kTenQuestionRule{kTenQuestionBands};
+inline constexpr VerdictRule kEightQuestionRule{kEightQuestionBands};
+
+constexpr std::string_view Verdict(VerdictRule rule, int count) {
+    for (const Band& band : rule) {
+        if (count >= band.from) return band.verdict;
+    }
+    return rule.back().verdict;
+}
+
+// The two texts the count button writes.
+struct Result {
+    std::string count;
+    std::string_view verdict;
+    bool operator==(const Result&) const = default;
+};
+
+// A running sheet: one score cell per question of the bank, marked once from the pupil's choice.
+class SheetState {
+public:
+    SheetState(std::span<const shell::Question> bank, VerdictRule rule)
+        : bank_(bank), rule_(rule), answers_(static_cast<int>(bank.size())) {}
+
+    // question is 1-based, chosen the 0-based position picked.
+    void Mark(int question, int chosen) {
+        if (question < 1 || question > answers_.Size()) throw std::out_of_range("no such question");
+        answers_.Mark(question, chosen, bank_[static_cast<std::size_t>(question - 1)].correct);
+    }
+    // Summed afresh on every request.
+    Result Tally() const {
+        const int count = answers_.CorrectCount();
+        return {std::to_string(count), Verdict(rule_, count)};
+    }
+    const shell::AnswerSheet& Answers() const { return answers_; }
+
+private:
+    std::span<const shell::Question> bank_;
+    VerdictRule rule_;
+    shell::AnswerSheet answers_;
+};
+
+}  // namespace screens::sheet

@@ -1,0 +1,145 @@
+#include "screens/sheet/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace screens::sheet {
+namespace {
+
+struct VerdictCase {
+    const char* rule_name;
+    VerdictRule rule;
+    int count;
+    std::string_view verdict;
+};
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+    *os << c.rule_name << " rule, count " << c.count;
+}
+
+class Verdicts : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdicts, BandsTestedFromTheTop) {
+    const VerdictCase& c = GetParam();
+    EXPECT_EQ(Verdict(c.rule, c.count), c.verdict);
+}
+
+// Every count a sheet can reach, so that each band edge is met from both sides.
+std::vector<VerdictCase> EveryCount() {
+    std::vector<VerdictCase> cases;
+    constexpr std::array<std::string_view, 11> ten{kPoor, kPoor, kPoor, kPoor, kPoor,     kPoor,
+                                                   kFair, kFair, kGood, kGood, kExcellent};
+    for (int count = 0; count <= 10; ++count) {
+        cases.push_back({"Ten", kTenQuestionRule, count, ten[static_cast<std::size_t>(count)]});
+    }
+    constexpr std::array<std::string_view, 9> eight{kPoor, kPoor, kPoor,      kPoor,     kPoor,
+                                                    kGood, kGood, kExcellent, kExcellent};
+    for (int count = 0; count <= 8; ++count) {
+        cases.push_back(
+            {"Eight", kEightQuestionRule, count, eight[static_cast<std::size_t>(count)]});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, Verdicts, testing::ValuesIn(EveryCount()), [](const auto& info) {
+    return std::string(info.param.rule_name) + "Questions" + std::to_string(info.param.count);
+});
+
+TEST(Sheet, VerdictTextsAreExact) {
+    EXPECT_EQ(kExcellent, " Отлично!");
+    EXPECT_EQ(kGood, " Хорошо!");
+    EXPECT_EQ(kFair, " Удовлетворительно!");
+    EXPECT_EQ(kPoor, " Плохо! Учите!");
+    for (const VerdictRule rule : {kTenQuestionRule, kEightQuestionRule}) {
+        for (const Band& band : rule) EXPECT_EQ(band.verdict.front(), ' ');
+    }
+}
+
+TEST(Sheet, EightQuestionRuleHasNoMiddleBand) {
+    for (int count = 0; count <= 8; ++count) EXPECT_NE(Verdict(kEightQuestionRule, count), kFair);
+}
+
+// Ten questions whose right option is position (number mod 3).
+constexpr std::array<shell::Question, 10> kBank = [] {
+    std::array<shell::Question, 10> bank{};
+    for (int i = 0; i < 10; ++i) {
+        bank[static_cast<std::size_t>(i)] = {
+            .number = i + 1, .prompt = "?", .options = {"а", "б", "в"}, .correct = (i + 1) % 3};
+    }
+    return bank;
+}();
+static_assert(shell::IsWellFormed(kBank));
+
+int Right(int question) { return question % 3; }
+int Wrong(int question) { return (question + 1) % 3; }
+
+struct Mark {
+    int question, chosen;
+};
+
+struct TallyCase {
+    const char* name;
+    std::vector<Mark> marks;
+    Result want;
+};
+void PrintTo(const TallyCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Mark> AllRight() {
+    std::vector<Mark> marks;
+    for (int q = 1; q <= 10; ++q) marks.push_back({q, Right(q)});
+    return marks;
+}
+
+class Tallies : public testing::TestWithParam<TallyCase> {};
+
+TEST_P(Tallies, SumTheCellsAndPickTheVerdict) {
+    const TallyCase& c = GetParam();
+    SheetState sheet(kBank, kTenQuestionRule);
+    for (const Mark& m : c.marks) sheet.Mark(m.question, m.chosen);
+    EXPECT_EQ(sheet.Tally(), c.want);
+    // Asking again without new answers gives the same texts.
+    EXPECT_EQ(sheet.Tally(), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, Tallies,
+                         testing::Values(TallyCase{"NothingAnswered", {}, {"0", kPoor}},
+                                         TallyCase{"OneWrong", {{3, Wrong(3)}}, {"0", kPoor}},
+                                         TallyCase{"OneRight", {{3, Right(3)}}, {"1", kPoor}},
+                                         TallyCase{"RightAnswerOverwritten",
+                                                   {{4, Right(4)}, {4, Wrong(4)}},
+                                                   {"0", kPoor}},
+                                         TallyCase{"SixRightInAnyOrder",
+                                                   {{10, Right(10)},
+                                                    {1, Right(1)},
+                                                    {7, Right(7)},
+                                                    {2, Wrong(2)},
+                                                    {5, Right(5)},
+                                                    {9, Right(9)},
+                                                    {3, Right(3)}},
+                                                   {"6", kFair}},
+                                         TallyCase{"AllRight", AllRight(), {"10", kExcellent}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sheet, TallyFollowsLaterAnswers) {
+    SheetState sheet(kBank, kTenQuestionRule);
+    EXPECT_EQ(sheet.Tally(), (Result{"0", kPoor}));
+    for (int q = 1; q <= 8; ++q) sheet.Mark(q, Right(q));
+    EXPECT_EQ(sheet.Tally(), (Result{"8", kGood}));
+    sheet.Mark(9, Right(9));
+    sheet.Mark(10, Right(10));
+    EXPECT_EQ(sheet.Tally(), (Result{"10", kExcellent}));
+}
+
+TEST(Sheet, MarkOutsideTheBankIsRefused) {
+    SheetState sheet(kBank, kTenQuestionRule);
+    EXPECT_THROW(sheet.Mark(0, 0), std::out_of_range);
+    EXPECT_THROW(sheet.Mark(11, 0), std::out_of_range);
+    EXPECT_EQ(sheet.Tally().count, "0");
+}
+
+}  // namespace
+}  // namespace screens::sheet
