@@ -26,10 +26,13 @@ TForm::~TForm() {
 QWidget* TForm::Window() const { return window_; }
 
 namespace {
-// The menu keeps the default font and text colour, whatever the window's, so its items fit.
+// The menu keeps the default font and colours, the menu colour behind black text, whatever the
+// window's, so its items fit and read as a menu bar.
 void KeepDefaultLook(QMenuBar* bar) {
     bar->setFont(detail::ToQFont(TFont{}));
     QPalette p = bar->palette();
+    p.setColor(QPalette::Window, detail::ToQColor(clMenu));
+    p.setColor(QPalette::Button, detail::ToQColor(clMenu));
     const QColor c = detail::ToQColor(TFont{}.Color);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);

@@ -31,6 +31,11 @@ TEST(MainMenu, KeepsTheDefaultFontWhateverTheWindowsFont) {
         EXPECT_FALSE(bar->font().bold());
         EXPECT_EQ(bar->palette().color(QPalette::ButtonText), QColor(Qt::black));
         EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // A sky-blue window still has a menu-coloured bar: the far right of it is empty bar.
+        form.SetColor(clSkyBlue);
+        const QImage image = testing_ui::Grab(form);
+        EXPECT_EQ(image.pixelColor(bar->width() - 10, bar->height() / 2),
+                  testing_ui::ToQColor(clMenu));
         for (const auto& item : menu->Items()) {
             const QRect r = bar->actionGeometry(item->Action());
             EXPECT_FALSE(r.isEmpty()) << item->Caption();
