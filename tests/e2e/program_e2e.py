@@ -129,11 +129,24 @@ def click(env, window, x, y):
     time.sleep(0.3)
 
 
-def choose_menu(env, window, menu, item):
+def popups(dpy):
+    found = []
+    for w in dpy.screen().root.query_tree().children:
+        try:
+            a = w.get_attributes()
+            if a.override_redirect and a.map_state == X.IsViewable:
+                found.append(w)
+        except Exception:  # a window may go away while we look
+            pass
+    return found
+
+
+def choose_menu(env, dpy, window, menu, item):
     # Open the first drop-down with a click, walk to the menu and item with the arrow keys. A
     # drop-down reached with an arrow key opens with its first item highlighted; one opened by
-    # the mouse with none.
+    # the mouse with none. Keys wait for the drop-down: sent early they would reach the window.
     click(env, window, 12, MENU_BAR_HEIGHT // 2)
+    wait_for(lambda: popups(dpy), "the drop-down menu")
     for _ in range(menu):
         xdotool(env, "key", "Right")
     for _ in range(item if menu else item + 1):
@@ -173,9 +186,9 @@ def run(program_path, scenario):
             offset = MENU_BAR_HEIGHT if has_menu else 0
             click(env, main, left + width // 2, top + height // 2 + offset)
         elif scenario == "exit-menu":
-            choose_menu(env, main, *exit_item)
+            choose_menu(env, dpy, main, *exit_item)
         elif scenario == "about-then-close":
-            choose_menu(env, main, *about_item)
+            choose_menu(env, dpy, main, *about_item)
             wait_for(lambda: windows_named(dpy, "About"), "the About box")
             send_close_request(dpy, main)
         elif scenario == "focused-button-enter":
