@@ -1,9 +1,5 @@
 #include "screens/sheet/sheet_form.h"
 
-#include <stdexcept>
-#include <string>
-#include <utility>
-
 namespace screens::sheet {
 
 using namespace forms;
@@ -48,6 +44,7 @@ SheetForm::SheetForm(const Design& design)
                 button->SetCaption(count ? kCountCaption : kExitCaption);
                 button->SetBounds(c.bounds);
                 button->SetTabOrder(c.tab_order);
+                (count ? count_button_ : exit_button_) = button;
                 break;
             }
         }
@@ -64,17 +61,6 @@ void SheetForm::ShowResult() {
     const Result result = state_.Tally();
     count_label_->SetCaption(result.count);
     verdict_label_->SetCaption(result.verdict);
-}
-
-void SheetForm::SetOnClick(std::string_view control, TNotifyEvent handler) {
-    TObject* found = FindComponent(control);
-    if (auto* group = dynamic_cast<TRadioGroup*>(found)) {
-        group->OnClick = std::move(handler);
-    } else if (auto* button = dynamic_cast<TButton*>(found)) {
-        button->OnClick = std::move(handler);
-    } else {
-        throw std::logic_error("no group or button named " + std::string(control));
-    }
 }
 
 }  // namespace screens::sheet

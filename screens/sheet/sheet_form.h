@@ -3,7 +3,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "forms/forms.h"
@@ -106,30 +105,6 @@ constexpr bool LayoutFits(std::span<const Control> layout, std::span<const shell
     return true;
 }
 
-// A program's click handler for one control of its layout.
-template <class Form>
-struct Handler {
-    std::string_view control;
-    void (Form::*method)(forms::TObject* Sender);
-};
-
-// Every group and button has exactly one handler, and every handler belongs to one of them.
-template <class Form>
-constexpr bool HandlesEveryControl(std::span<const Control> layout,
-                                   std::span<const Handler<Form>> handlers) {
-    for (const Control& c : layout) {
-        int bound = 0;
-        for (const Handler<Form>& h : handlers) bound += h.control == c.name ? 1 : 0;
-        if (bound != (IsWindowed(c.role) ? 1 : 0)) return false;
-    }
-    for (const Handler<Form>& h : handlers) {
-        bool known = false;
-        for (const Control& c : layout) known = known || c.name == h.control;
-        if (!known || h.method == nullptr) return false;
-    }
-    return true;
-}
-
 // The main window of a single-sheet quiz, built from its design.
 class SheetForm : public forms::TForm {
 public:
@@ -141,16 +116,18 @@ protected:
     // Writes the correct count and its verdict into the two labels.
     void ShowResult();
 
-    template <class Form>
-    void BindHandlers(Form* form, std::span<const Handler<std::type_identity_t<Form>>> handlers) {
-        for (const auto& h : handlers) SetOnClick(h.control, forms::Bind(form, h.method));
+    // The controls a program binds its handlers to; question is 1-based.
+    forms::TRadioGroup* Group(int question) const {
+        return groups_.at(static_cast<std::size_t>(question - 1));
     }
+    forms::TButton* CountButton() const { return count_button_; }
+    forms::TButton* ExitButton() const { return exit_button_; }
 
 private:
-    void SetOnClick(std::string_view control, forms::TNotifyEvent handler);
-
     SheetState state_;
     std::vector<forms::TRadioGroup*> groups_;  // by question
+    forms::TButton* count_button_ = nullptr;
+    forms::TButton* exit_button_ = nullptr;
     forms::TLabel* count_label_ = nullptr;
     forms::TLabel* verdict_label_ = nullptr;
 };

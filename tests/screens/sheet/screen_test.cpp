@@ -75,14 +75,13 @@ public:
     void Button2Click(TObject*) { shell::Exit(*this); }
 };
 
-constexpr Handler<TSheet> kHandlers[] = {
-    {"RadioGroup1", &TSheet::RadioGroup1Click}, {"RadioGroup2", &TSheet::RadioGroup2Click},
-    {"RadioGroup3", &TSheet::RadioGroup3Click}, {"Button1", &TSheet::Button1Click},
-    {"Button2", &TSheet::Button2Click},
-};
-static_assert(HandlesEveryControl<TSheet>(kLayout, kHandlers));
-
-TSheet::TSheet(const Design& design) : SheetForm(design) { BindHandlers(this, kHandlers); }
+TSheet::TSheet(const Design& design) : SheetForm(design) {
+    Group(1)->OnClick = forms::Bind(this, &TSheet::RadioGroup1Click);
+    Group(2)->OnClick = forms::Bind(this, &TSheet::RadioGroup2Click);
+    Group(3)->OnClick = forms::Bind(this, &TSheet::RadioGroup3Click);
+    CountButton()->OnClick = forms::Bind(this, &TSheet::Button1Click);
+    ExitButton()->OnClick = forms::Bind(this, &TSheet::Button2Click);
+}
 
 class Screen : public testing::Test {
 protected:
