@@ -28,6 +28,8 @@ QFont ToQFont(const TFont& font) {
     q.setStyleHint(font.Name == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
     q.setPixelSize(font.Height);
     q.setBold(font.Bold);
+    // Hinted to whole pixels, as the designs were measured, so texts keep their designed widths.
+    q.setHintingPreference(QFont::PreferFullHinting);
     return q;
 }
 

@@ -74,11 +74,11 @@ constexpr shell::Question kBank[] = {
 static_assert(screens::tabbed::IsTabbedBank(kBank));
 
 // TabSheet<k> holds the prompt Label<k + 1> and the options RadioGroup<k>. RadioGroup2, laid
-// out 633 wide, would cut its right answer off after "выделенным ме"; as wide as the widest
-// prompt, it reads whole.
+// out 633 wide, would cut its right answer off after "выделенным ме"; widened to the page's
+// width less its left margin, it reads whole.
 constexpr Page kPages[] = {
     {.prompt = {16, 24, 377, 22}, .options = {16, 64, 545, 129}},  // TabSheet1
-    {.prompt = {8, 24, 148, 22}, .options = {8, 64, 721, 129}},    // TabSheet2
+    {.prompt = {8, 24, 148, 22}, .options = {8, 64, 729, 129}},    // TabSheet2
     {.prompt = {8, 16, 352, 22}, .options = {8, 56, 473, 145}},    // TabSheet3
     {.prompt = {8, 8, 145, 22}, .options = {8, 40, 361, 161}},     // TabSheet4
     {.prompt = {16, 16, 382, 22}, .options = {16, 64, 369, 129}},  // TabSheet5
