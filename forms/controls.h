@@ -30,7 +30,8 @@ private:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Binds an event to a handler method of a form: Button1->OnClick = Bind(this, &TForm1::Button1Click).
+// Binds an event to a handler method of a form: Button1->OnClick = Bind(this,
+// &TForm1::Button1Click).
 template <class Form>
 TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*)) {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };

@@ -63,8 +63,8 @@ void TForm::SetCaption(std::string_view caption) {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
-                                                         : metrics::kSizeableBorder;
+    const int border =
+        border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder : metrics::kSizeableBorder;
     outer_left_ = left;
     outer_top_ = top;
     window_->resize(width - 2 * border, height - metrics::kCaptionHeight - 2 * border);

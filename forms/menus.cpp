@@ -10,8 +10,7 @@ namespace forms {
 
 using detail::ToQString;
 
-TMenuItem::TMenuItem(std::string_view name, std::string_view caption, QMenu* menu,
-                     QAction* action)
+TMenuItem::TMenuItem(std::string_view name, std::string_view caption, QMenu* menu, QAction* action)
     : TObject(name), caption_(caption), menu_(menu), action_(action) {
     action_->setObjectName(ToQString(name));
     if (!menu_) QObject::connect(action_, &QAction::triggered, [this] { Click(); });

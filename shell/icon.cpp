@@ -21,7 +21,8 @@ constexpr std::array<TColor, 9> kPalette{{
     {0, 0, 128},      // 8 navy
 }};
 
-// A tick on a sky-blue board.
+// A tick on a sky-blue board, one row a line.
+// clang-format off
 constexpr std::array<std::string_view, 32> kRows{{
     "22288888888888888888888888888222",
     "22811111111111111111111111111822",
@@ -56,6 +57,7 @@ constexpr std::array<std::string_view, 32> kRows{{
     "22811111111111111111111111111822",
     "22288888888888888888888888888222",
 }};
+// clang-format on
 
 }  // namespace
 

@@ -120,7 +120,6 @@ constexpr screens::sheet::Design kDesign{
     .options_font = std::nullopt,
 };
 
-
 }  // namespace
 
 TForm1* Form1 = nullptr;

@@ -119,7 +119,6 @@ constexpr screens::sheet::Design kDesign{
     .rule = screens::sheet::kTenQuestionRule,
 };
 
-
 }  // namespace
 
 TForm1* Form1 = nullptr;

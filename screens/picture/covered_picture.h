@@ -11,8 +11,8 @@ namespace screens::picture {
 
 struct PictureDesign {
     std::string_view image_name = "Image1";
-    Tile image;         // the picture area
-    bool stretch;       // off: drawn at its own size from the area's top-left corner
+    Tile image;                    // the picture area
+    bool stretch;                  // off: drawn at its own size from the area's top-left corner
     std::span<const Tile> panels;  // Panel1.. in number order; captions are their numbers
 };
 

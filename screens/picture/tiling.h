@@ -8,7 +8,7 @@ namespace screens::picture {
 
 struct Tile {
     int left = 0, top = 0, width = 0, height = 0;
-    constexpr int Right() const { return left + width - 1; }  // last pixel column
+    constexpr int Right() const { return left + width - 1; }   // last pixel column
     constexpr int Bottom() const { return top + height - 1; }  // last pixel row
     constexpr bool Contains(int x, int y) const {
         return x >= left && x <= Right() && y >= top && y <= Bottom();

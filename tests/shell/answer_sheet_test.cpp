@@ -35,19 +35,23 @@ TEST_P(AnswerSheetCases, CountsTheCellsAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, AnswerSheetCases,
-    ::testing::Values(SheetCase{"NothingAnswered", 10, {}, 0},
-                      SheetCase{"OneRight", 10, {{3, 2, 2}}, 1},
-                      SheetCase{"WrongCountsLikeUnanswered", 10, {{1, 0, 1}, {2, 1, 1}}, 1},
-                      SheetCase{"MarkOverwritesNeverAdds", 10, {{4, 1, 1}, {4, 1, 1}}, 1},
-                      SheetCase{"LaterWrongMarkClearsTheCell", 10, {{5, 0, 0}, {5, 1, 0}}, 0},
-                      SheetCase{"RightKeepsItsOneWhateverFollows",
-                                8,
-                                {{1, 0, 0}, {2, 2, 1}, {3, 3, 0}},
-                                1},
-                      SheetCase{"AllRightGivesN", 8,
-                                {{1, 0, 0}, {2, 1, 1}, {3, 0, 0}, {4, 0, 0},
-                                 {5, 3, 3}, {6, 2, 2}, {7, 2, 2}, {8, 2, 2}},
-                                8}),
+    ::testing::Values(
+        SheetCase{"NothingAnswered", 10, {}, 0}, SheetCase{"OneRight", 10, {{3, 2, 2}}, 1},
+        SheetCase{"WrongCountsLikeUnanswered", 10, {{1, 0, 1}, {2, 1, 1}}, 1},
+        SheetCase{"MarkOverwritesNeverAdds", 10, {{4, 1, 1}, {4, 1, 1}}, 1},
+        SheetCase{"LaterWrongMarkClearsTheCell", 10, {{5, 0, 0}, {5, 1, 0}}, 0},
+        SheetCase{"RightKeepsItsOneWhateverFollows", 8, {{1, 0, 0}, {2, 2, 1}, {3, 3, 0}}, 1},
+        SheetCase{"AllRightGivesN",
+                  8,
+                  {{1, 0, 0},
+                   {2, 1, 1},
+                   {3, 0, 0},
+                   {4, 0, 0},
+                   {5, 3, 3},
+                   {6, 2, 2},
+                   {7, 2, 2},
+                   {8, 2, 2}},
+                  8}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Shell, AnswerSheetRefusesQuestionsOutsideTheBank) {

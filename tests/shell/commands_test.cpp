@@ -107,9 +107,9 @@ TEST_F(Commands, AboutBoxHasItsDesignedWindowAndControls) {
         TControl* control;
         TRect bounds;
     };
-    for (const Place& p : {Place{about->Panel1, {8, 8, 281, 161}},
-                           Place{about->ProgramIcon, {8, 8, 65, 57}},
-                           Place{about->OKButton, {111, 180, 75, 25}}}) {
+    for (const Place& p :
+         {Place{about->Panel1, {8, 8, 281, 161}}, Place{about->ProgramIcon, {8, 8, 65, 57}},
+          Place{about->OKButton, {111, 180, 75, 25}}}) {
         EXPECT_EQ(p.control->BoundsRect(), p.bounds) << p.control->Name();
     }
     EXPECT_EQ(about->Version->Caption(), "1.0");
