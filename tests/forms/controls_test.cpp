@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -326,20 +325,17 @@ TEST(Forms, CloseOfTheMainFormEndsTheEventLoopOtherFormsOnlyHide) {
     EXPECT_EQ(app.MainForm(), main_form);
 
     bool ran_to_end = false;
-    QTimer::singleShot(0, [&] {
-        other->Show();
-        other->Window()->move(321, 234);
-        other->Close();
-        EXPECT_FALSE(other->Window()->isVisible());
-        other->Show();
-        EXPECT_TRUE(other->Window()->isVisible());
-        main_form->Close();
-        ran_to_end = true;
-    });
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
-    app.Run();
+    EXPECT_TRUE(RunLoop([&] { app.Run(); },
+                        [&] {
+                            other->Show();
+                            other->Window()->move(321, 234);
+                            other->Close();
+                            EXPECT_FALSE(other->Window()->isVisible());
+                            other->Show();
+                            EXPECT_TRUE(other->Window()->isVisible());
+                            main_form->Close();
+                            ran_to_end = true;
+                        }));
     EXPECT_TRUE(ran_to_end);
     EXPECT_EQ(app.MainForm(), nullptr);
 }

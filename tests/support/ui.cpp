@@ -108,6 +108,20 @@ bool WithNextMessageBox(const std::function<void()>& open,
 
 QWidget* FocusWidget() { return QApplication::focusWidget(); }
 
+bool RunLoop(const std::function<void()>& loop, const std::function<void()>& inside) {
+    bool timed_out = false;
+    QTimer::singleShot(0, inside);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timed_out = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    loop();
+    return !timed_out;
+}
+
 void SaveScreenshot(forms::TForm& form, std::string_view name) {
     const QString dir = qEnvironmentVariable("QUIZ_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;

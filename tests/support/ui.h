@@ -55,6 +55,11 @@ bool WithNextMessageBox(const std::function<void()>& open,
 
 QWidget* FocusWidget();
 
+// Runs `loop`, an event loop that should end by itself (TApplication::Run, RunProgram), with
+// `inside` queued as its first event. A loop still running after 10 s is ended; returns false
+// then.
+bool RunLoop(const std::function<void()>& loop, const std::function<void()>& inside);
+
 // With QUIZ_SCREENSHOT_DIR set (scripts/screenshots), saves the rendered window there as
 // <name>.png; otherwise does nothing.
 void SaveScreenshot(forms::TForm& form, std::string_view name);

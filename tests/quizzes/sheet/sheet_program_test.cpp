@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <cctype>
@@ -289,28 +288,22 @@ class SheetProgramRun : public testing::TestWithParam<const Expected*> {};
 TEST_P(SheetProgramRun, KeysAloneEndTheProgram) {
     const Expected& want = *GetParam();
     bool keys_sent = false;
-    QTimer::singleShot(0, [&] {
-        ShowAndActivate(*Unit1::Form1);
-        if (want.focused == want.count_button) {
-            PressKey(*Unit1::Form1, Qt::Key_Return);
-            EXPECT_EQ(Find<TLabel>(*Unit1::Form1, want.count_label)->Caption(), "0");
-            PressKey(*Unit1::Form1, Qt::Key_Tab);
-        }
-        keys_sent = true;
-        // Enter on the exit button.
-        PressKey(*Unit1::Form1, Qt::Key_Return);
-    });
-    bool timed_out = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timed_out = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(10000);
-    EXPECT_EQ(shell::RunProgram(Unit1::Form1), 0);
+    int exit_code = -1;
+    EXPECT_TRUE(RunLoop([&] { exit_code = shell::RunProgram(Unit1::Form1); },
+                        [&] {
+                            ShowAndActivate(*Unit1::Form1);
+                            if (want.focused == want.count_button) {
+                                PressKey(*Unit1::Form1, Qt::Key_Return);
+                                EXPECT_EQ(Find<TLabel>(*Unit1::Form1, want.count_label)->Caption(),
+                                          "0");
+                                PressKey(*Unit1::Form1, Qt::Key_Tab);
+                            }
+                            keys_sent = true;
+                            // Enter on the exit button.
+                            PressKey(*Unit1::Form1, Qt::Key_Return);
+                        }));
+    EXPECT_EQ(exit_code, 0);
     EXPECT_TRUE(keys_sent);
-    EXPECT_FALSE(timed_out);
     EXPECT_EQ(Unit1::Form1, nullptr);
 }
 

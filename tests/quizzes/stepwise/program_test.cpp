@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "expectations.h"
 #include "shell/Unit2.h"
 #include "shell/commands.h"
+#include "support/stepwise_result_texts.h"
 #include "support/ui.h"
 
 namespace {
@@ -178,21 +178,6 @@ TEST_F(QUIZ_SUITE, TheLinkTakesNoFocus) {
     NextQuestion();
     EXPECT_EQ(FocusWidget(), form->ExitButton()->Widget());
 }
-
-// Counts 0 to 5 are worded like 6 and 7, the lowest verdict of all three programs.
-constexpr std::array<std::string_view, 11> kResultTexts{
-    "0 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "1 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "2 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "3 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "4 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "5 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "6 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "7 правильных ответов из 10 вопросов. Плохо! Учите!",
-    "8 правильных ответов из 10 вопросов. Хорошо!",
-    "9 правильных ответов из 10 вопросов. Хорошо!",
-    "10 правильных ответов из 10 вопросов. Отлично!",
-};
 
 TEST_F(QUIZ_SUITE, TheResultForEveryCount) {
     form.reset();
@@ -358,22 +343,16 @@ TEST_F(QUIZ_SUITE, TheMenuCommands) {
 TEST_F(QUIZ_SUITE, ClosingTheMainWindowEndsTheProgram) {
     form.reset();
     forms::Application->CreateForm(Unit1::Form1);
-    bool closed_by_enter = false;
-    QTimer::singleShot(0, [&] {
-        ShowAndActivate(*Unit1::Form1);
-        PressKey(*Unit1::Form1, Qt::Key_Return);
-        closed_by_enter = true;
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        closed_by_enter = false;
-        QCoreApplication::exit(1);
-    });
-    guard.start(10000);
-    forms::Application->Run();
+    bool enter_pressed = false;
+    const bool ended = RunLoop([] { forms::Application->Run(); },
+                               [&] {
+                                   ShowAndActivate(*Unit1::Form1);
+                                   PressKey(*Unit1::Form1, Qt::Key_Return);
+                                   enter_pressed = true;
+                               });
     Unit1::Form1 = nullptr;
-    EXPECT_TRUE(closed_by_enter);
+    EXPECT_TRUE(enter_pressed);
+    EXPECT_TRUE(ended) << "Enter on the exit button did not end the program";
 }
 
 TEST_F(QUIZ_SUITE, Screenshots) {

@@ -10,6 +10,7 @@
 
 #include "screens/stepwise/design.h"
 #include "screens/stepwise/walk.h"
+#include "support/stepwise_result_texts.h"
 
 namespace screens::stepwise {
 namespace {
@@ -53,21 +54,8 @@ TEST(StepwiseWalk, StopsAtTheLastQuestion) {
 }
 
 TEST(StepwiseResult, LineAndVerdictForEveryCount) {
-    const std::array<std::string_view, 11> expected{
-        "0 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "1 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "2 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "3 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "4 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "5 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "6 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "7 правильных ответов из 10 вопросов. Плохо! Учите!",
-        "8 правильных ответов из 10 вопросов. Хорошо!",
-        "9 правильных ответов из 10 вопросов. Хорошо!",
-        "10 правильных ответов из 10 вопросов. Отлично!",
-    };
     for (int count = 0; count <= 10; ++count) {
-        EXPECT_EQ(ResultLine(count), expected[static_cast<std::size_t>(count)]) << count;
+        EXPECT_EQ(ResultLine(count), kResultTexts[static_cast<std::size_t>(count)]) << count;
     }
 }
 
