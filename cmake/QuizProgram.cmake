@@ -34,6 +34,8 @@ function(quiz_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}-unit quiz_options)
+  # The program's own name: its application name, WM_CLASS and desktop file name.
+  target_compile_definitions(${name} PRIVATE QUIZ_PROGRAM_NAME="${name}")
   if(WIN32)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
   elseif(APPLE)

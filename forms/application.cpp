@@ -4,6 +4,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <string>
+
 #include "forms/detail/qt.h"
 #include "forms/detail/widgets.h"
 #include "forms/forms.h"
@@ -49,16 +51,21 @@ TApplication::~TApplication() {
     (void)qt_.release();
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(std::string_view program_name) {
     if (!QApplication::instance()) {
-        // The toolkit gets a fixed command line: nothing the program is started with
-        // (-platform, -style, ...) reaches it. Desktop themes do not restyle the windows.
+        // The toolkit gets a fixed command line, the program's name alone: nothing the program is
+        // started with (-platform, -style, ...) reaches it; the name becomes both parts of
+        // WM_CLASS. Desktop themes do not restyle the windows.
+        static std::string name;
+        name = program_name;
         static int argc = 1;
-        static char name[] = "quiz";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = {name.data(), nullptr};
         QGuiApplication::setDesktopSettingsAware(false);
         qt_ = std::make_unique<QApplication>(argc, argv);
     }
+    const QString name = detail::ToQString(program_name);
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name);
     auto* style = new LayerStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(LayerPalette(style));

@@ -91,8 +91,9 @@ private:
 
 class TApplication {
 public:
-    // Starts the toolkit. The program's command line never reaches it.
-    void Initialize();
+    // Starts the toolkit under the program's own name (its application name, WM_CLASS and desktop
+    // file name). The program's command line never reaches the toolkit.
+    void Initialize(std::string_view program_name);
 
     // The first form created becomes the main form.
     template <class T>

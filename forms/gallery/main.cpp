@@ -103,4 +103,4 @@ TGallery* Gallery = nullptr;
 
 }  // namespace
 
-int main() { return shell::RunProgram(Gallery, shell::AboutBoxOf{"Тест"}); }
+int main() { return shell::RunProgram("forms-gallery", Gallery, shell::AboutBoxOf{"Тест"}); }

@@ -178,6 +178,10 @@ def run(program_path, scenario):
         dpy = display.Display(disp)
         main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
         time.sleep(0.5)
+        # The desktop groups windows and finds launchers by WM_CLASS: the program's own name.
+        wm_class = main.get_wm_class()
+        if wm_class != (name, name):
+            raise Failure(f"WM_CLASS is {wm_class}, not ({name!r}, {name!r})")
 
         if scenario == "exit-button":
             if not exit_button:

@@ -311,7 +311,7 @@ TEST_F(Controls, FirstFocusGoesToTheFirstTabStopInTabOrder) {
 
 TEST(Forms, CloseOfTheMainFormEndsTheEventLoopOtherFormsOnlyHide) {
     TApplication app;
-    app.Initialize();
+    app.Initialize("quiz-tests");
     struct Main : TForm {
         Main() : TForm("Form1") { SetBounds(50, 50, 300, 200); }
     };

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     testing::InitGoogleTest(&argc, argv);
-    forms::Application->Initialize();
+    forms::Application->Initialize("quiz-tests");
     return RUN_ALL_TESTS();
 }

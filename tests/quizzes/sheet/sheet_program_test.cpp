@@ -289,7 +289,7 @@ TEST_P(SheetProgramRun, KeysAloneEndTheProgram) {
     const Expected& want = *GetParam();
     bool keys_sent = false;
     int exit_code = -1;
-    EXPECT_TRUE(RunLoop([&] { exit_code = shell::RunProgram(Unit1::Form1); },
+    EXPECT_TRUE(RunLoop([&] { exit_code = shell::RunProgram("quiz-test", Unit1::Form1); },
                         [&] {
                             ShowAndActivate(*Unit1::Form1);
                             if (want.focused == want.count_button) {
