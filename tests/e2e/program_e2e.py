@@ -6,14 +6,13 @@ writes no file. One scenario a run: program_e2e.py PROGRAM SCENARIO."""
 import argparse
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, display, protocol
+
+from session import Session
 
 # Caption, the exit button's rectangle in client coordinates, whether there is a menu bar,
 # the Exit item as (menu, item) and the About item likewise, both counted from 0.
@@ -61,23 +60,6 @@ TIMEOUT = 15
 
 class Failure(Exception):
     pass
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 def windows_named(dpy, caption):
@@ -157,11 +139,13 @@ def choose_menu(env, dpy, window, menu, item):
 
 def run(program_path, scenario):
     name = os.path.basename(program_path)
+    with Session() as session:
+        run_in(session, program_path, name, scenario)
+
+
+def run_in(session, program_path, name, scenario):
     caption, exit_button, has_menu, exit_item, about_item, _ = PROGRAMS[name]
-    xvfb, disp = start_xvfb()
-    home = tempfile.mkdtemp(prefix="quiz-e2e-")
-    env = {"DISPLAY": disp, "HOME": home, "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-           "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8"}
+    env, disp, home = session.env, session.display, session.home
     trace = os.path.join(home, "trace")
     argv = [program_path]
     if scenario == "command-line":
@@ -214,9 +198,6 @@ def run(program_path, scenario):
             proc.kill()
         if dpy:
             dpy.close()
-        xvfb.send_signal(signal.SIGTERM)
-        xvfb.wait()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")

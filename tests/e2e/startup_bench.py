@@ -6,12 +6,12 @@ import os
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
 
 import program_e2e as e2e
+from session import Session
 
 RUNS = int(os.environ.get("RUNS", "10"))
 
@@ -32,24 +32,22 @@ def measure(path, caption, disp, env):
 
 
 def main(build_dir):
-    xvfb, disp = e2e.start_xvfb()
-    home = tempfile.mkdtemp(prefix="quiz-bench-")
-    env = {"DISPLAY": disp, "HOME": home, "XDG_RUNTIME_DIR": home, "PATH": "/usr/bin:/bin"}
+    with Session() as session:
+        table(build_dir, session.display, session.env)
+
+
+def table(build_dir, disp, env):
     print("| program | start to window, median ms (min-max) | peak resident memory, MiB |")
     print("|---|---|---|")
-    try:
-        for name, row in e2e.PROGRAMS.items():
-            path = os.path.join(build_dir, "quizzes", name, name)
-            if not os.path.exists(path):
-                continue
-            runs = [measure(path, row[0], disp, env) for _ in range(RUNS)]
-            times = [shown * 1000 for shown, _ in runs]
-            rss = max(peak for _, peak in runs) / 1024
-            print(f"| {name} | {statistics.median(times):.0f} ({min(times):.0f}-{max(times):.0f}) "
-                  f"| {rss:.1f} |")
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+    for name, row in e2e.PROGRAMS.items():
+        path = os.path.join(build_dir, "quizzes", name, name)
+        if not os.path.exists(path):
+            continue
+        runs = [measure(path, row[0], disp, env) for _ in range(RUNS)]
+        times = [shown * 1000 for shown, _ in runs]
+        rss = max(peak for _, peak in runs) / 1024
+        print(f"| {name} | {statistics.median(times):.0f} ({min(times):.0f}-{max(times):.0f}) "
+              f"| {rss:.1f} |")
 
 
 if __name__ == "__main__":

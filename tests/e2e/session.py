@@ -1,0 +1,98 @@
+"""A hermetic desktop session for the end-to-end runs: its own virtual display, session bus,
+runtime folder and home, so that nothing a machine happens to have installed or running (a
+desktop's bus, dbus-x11's autolaunch, a user's font cache) changes what a test sees.
+
+    with Session() as s:
+        subprocess.run([program], env=s.env)
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+
+
+class SessionError(Exception):
+    pass
+
+
+def _read_line(fd, what):
+    data = b""
+    while not data.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise SessionError(what + " did not start")
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+def _start_reporting(argv, what, flag):
+    # Both servers print their address on a pipe once they are ready: no polling, no races.
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(argv + [flag, str(write_end)], pass_fds=[write_end],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(write_end)
+    try:
+        return proc, _read_line(read_end, what)
+    except SessionError:
+        proc.kill()
+        proc.wait()
+        raise
+
+
+class Session:
+    def __init__(self, screen="1280x1024x24", extra_env=None):
+        self.screen = screen
+        self.extra_env = extra_env or {}
+        self.env = None
+        self.display = None
+        self.home = None
+        self._procs = []
+
+    def __enter__(self):
+        self.home = tempfile.mkdtemp(prefix="quiz-e2e-")
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        try:
+            xvfb, number = _start_reporting(
+                ["Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
+                "Xvfb", "-displayfd")
+            self._procs.append(xvfb)
+            self.display = ":" + number
+            base = {"DISPLAY": self.display, "HOME": self.home, "XDG_RUNTIME_DIR": runtime,
+                    "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8"}
+            bus, address = _start_reporting(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile"], "the session bus",
+                "--print-address")
+            self._procs.append(bus)
+            self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **self.extra_env)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def adopt(self, proc):
+        """Ends `proc` with the session, should a test leave it running."""
+        self._procs.append(proc)
+        return proc
+
+    def __exit__(self, *exc):
+        # Newest first: programs before the bus they talk to, the bus before the display.
+        for proc in reversed(self._procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except (ProcessLookupError, PermissionError):
+                    proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self._procs.clear()
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
+        return False
