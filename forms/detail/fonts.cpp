@@ -1,33 +1,83 @@
+#include <QCoreApplication>
+#include <QFontDatabase>
+
 #include <array>
-#include <utility>
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include "forms/detail/qt.h"
 
 namespace forms::detail {
 
 namespace {
-// Liberation Serif has the metrics of Times New Roman. For the bitmap MS Sans Serif no free font
-// is metric-compatible; Liberation Sans (Arial's metrics) comes closest at 11 px among the free
-// fonts, and being in the same package as the serif keeps the run-time dependency to one.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFontMap{{
-    {"Times New Roman", "Liberation Serif"},
-    {"MS Sans Serif", "Liberation Sans"},
+
+struct StandIn {
+    int from_px;  // the smallest character height this row serves
+    std::string_view family;
+    std::string_view package;  // Debian's, named when the font is missing
+    double tracking_px = 0;    // added after every glyph
+};
+
+// Liberation Serif has the metrics of Times New Roman at every size.
+constexpr StandIn kSerif{0, "Liberation Serif", "fonts-liberation2"};
+
+// No free font has the metrics of the bitmap MS Sans Serif, whose larger sizes run wider than
+// its small ones; so the stand-in is chosen per size, measured with full hinting against the
+// designed widths of the labels that size themselves (docs/fonts.md has every figure):
+//   11 px  "Тест" 24, "Тесты" 32, "1.0" 15: Go 24/32/15; Liberation Sans 23/31/15
+//   13 px bold, a 336-px prompt: DejaVu Sans 347 (+3.3 %), 337 tracked -0.25 px;
+//          Noto Sans 306, Liberation Sans 297
+//   16 px bold 227 and 362: Noto Sans 227/370; regular 316: Noto Sans 322
+//   19 px bold 316, 282, 202: Noto Sans 319/281/204; Liberation Sans 307/270/197
+//   32 px bold, a blank 11 wide: DejaVu Sans 11; Noto Sans 8, Liberation Sans 9
+constexpr std::array<StandIn, 4> kSans{{
+    {0, "Go", "fonts-go"},
+    {13, "DejaVu Sans", "fonts-dejavu-core", -0.25},
+    {15, "Noto Sans", "fonts-noto-core"},
+    {25, "DejaVu Sans", "fonts-dejavu-core"},
 }};
+
+const StandIn* StandInFor(std::string_view name, int px) {
+    if (name == "Times New Roman") return &kSerif;
+    if (name != "MS Sans Serif") return nullptr;
+    const StandIn* found = &kSans.front();
+    for (const StandIn& row : kSans) {
+        if (px >= row.from_px) found = &row;
+    }
+    return found;
+}
+
+// Without the stand-in the toolkit falls back to some other font, whose texts may overrun
+// their designed places; the lab's administrator learns which package is missing.
+void ReportIfMissing(const StandIn& s, std::string_view designed) {
+    static std::set<std::string_view> checked;
+    if (!checked.insert(s.family).second) return;
+    if (QFontDatabase::hasFamily(ToQString(s.family))) return;
+    const std::string program = ToStdString(QCoreApplication::applicationName());
+    std::fprintf(stderr,
+                 "%s: the font \"%.*s\" (Debian package %.*s), drawn for \"%.*s\", is not "
+                 "installed; texts may not fit their places\n",
+                 program.c_str(), int(s.family.size()), s.family.data(), int(s.package.size()),
+                 s.package.data(), int(designed.size()), designed.data());
+}
+
 }  // namespace
 
-QString MapFontFamily(std::string_view name) {
-    for (const auto& [designed, free] : kFontMap) {
-        if (designed == name) return ToQString(free);
-    }
-    return ToQString(name);
+QString MapFontFamily(std::string_view name, int px) {
+    const StandIn* s = StandInFor(name, px);
+    return ToQString(s ? s->family : name);
 }
 
 QFont ToQFont(const TFont& font) {
+    const StandIn* s = StandInFor(font.Name, font.Height);
+    if (s) ReportIfMissing(*s, font.Name);
     QFont q;
-    q.setFamilies({MapFontFamily(font.Name)});
+    q.setFamilies({ToQString(s ? s->family : font.Name)});
     q.setStyleHint(font.Name == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
     q.setPixelSize(font.Height);
     q.setBold(font.Bold);
+    if (s && s->tracking_px != 0) q.setLetterSpacing(QFont::AbsoluteSpacing, s->tracking_px);
     // Hinted to whole pixels, as the designs were measured, so texts keep their designed widths.
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;

@@ -19,8 +19,9 @@ inline QString ToQString(std::string_view s) {
 inline std::string ToStdString(const QString& s) { return s.toStdString(); }
 inline QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 
-// The designs name Windows fonts; each is mapped once to a metric-compatible free font.
-QString MapFontFamily(std::string_view name);
+// The designs name Windows fonts; each is mapped once to a free font of near metrics, the
+// sans-serif one per character height in pixels.
+QString MapFontFamily(std::string_view name, int px);
 QFont ToQFont(const TFont& font);
 
 }  // namespace forms::detail
