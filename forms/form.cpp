@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "forms/detail/qt.h"
+#include "forms/detail/screen_fit.h"
 #include "forms/detail/widgets.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
@@ -72,13 +73,11 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    window_->resize(width, height + (menu_ ? metrics::kMenuBarHeight : 0));
+    window_->resize(width, height + window_->MenuBarHeight());
 }
 
 int TForm::ClientWidth() const { return window_->width(); }
-int TForm::ClientHeight() const {
-    return window_->height() - (menu_ ? metrics::kMenuBarHeight : 0);
-}
+int TForm::ClientHeight() const { return window_->height() - window_->MenuBarHeight(); }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
@@ -124,16 +123,22 @@ int TForm::HorzScrollPosition() const { return window_->scroll->horizontalScroll
 int TForm::VertScrollPosition() const { return window_->scroll->verticalScrollBar()->value(); }
 
 void TForm::Show() {
-    if (!shown_once_ && position_ == TPosition::poScreenCenter) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
-                                                                 : metrics::kSizeableBorder;
-            const QSize outer(window_->width() + 2 * border,
-                              window_->height() + metrics::kCaptionHeight + 2 * border);
-            const QRect area = screen->availableGeometry();
-            window_->move(area.x() + (area.width() - outer.width()) / 2,
-                          area.y() + (area.height() - outer.height()) / 2);
+    if (!shown_once_) {
+        const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
+                                                             : metrics::kSizeableBorder;
+        const QMargins frame(border, metrics::kCaptionHeight + border, border, border);
+        detail::FitMenuBar(window_);
+        if (position_ == TPosition::poScreenCenter) {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QSize outer = window_->size().grownBy(frame);
+                const QRect area = screen->availableGeometry();
+                window_->move(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+            }
         }
+        // A screen smaller than the design (a projector, a HiDPI factor) still shows the whole
+        // window; its scroll bars reach the rest.
+        detail::FitToScreen(window_, frame);
     }
     window_->show();
     window_->raise();

@@ -260,6 +260,8 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 }
 
+int FormWindow::MenuBarHeight() const { return menu_bar ? menu_bar->maximumHeight() : 0; }
+
 void FormWindow::UpdateExtent() {
     const QSize extent = surface->Extent();
     if (extent != surface->size()) surface->resize(extent);

@@ -121,6 +121,7 @@ public:
     Surface* surface = nullptr;
 
     void SetMenuBar(QMenuBar* bar);
+    int MenuBarHeight() const;
     void EnsureVisible(QWidget* w);
     void UpdateExtent();
     void UpdateScrollBars();
