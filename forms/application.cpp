@@ -92,7 +92,15 @@ void TApplication::Run() {
 }
 
 void TApplication::SetIcon(const TGraphic& icon) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+    // Whole multiples of the small bitmap, its pixels kept square, so that a desktop under a
+    // scale factor shows it sharp rather than blurred.
+    QIcon qicon;
+    const QImage& image = icon.Image();
+    for (int factor : {1, 2, 3, 4}) {
+        qicon.addPixmap(QPixmap::fromImage(
+            image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+    QApplication::setWindowIcon(qicon);
 }
 
 }  // namespace forms

@@ -111,8 +111,9 @@ ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt:
 void ImageWidget::paintEvent(QPaintEvent*) {
     if (picture.isNull()) return;
     QPainter p(this);
+    // Smooth under a scale factor too; at 1:1 the photograph's pixels are drawn as they are.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), picture);
     } else {
         p.drawImage(QPoint(0, 0), picture);
