@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Runs a real program on the screens of a school lab: a 1024 x 768 projector, and a 1280 x 1024
+screen at scale factor 2. The main window must open wholly on the screen, and every way out
+must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]."""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from Xlib import display
+
+import program_e2e
+from program_e2e import PROGRAMS, Failure, click, send_close_request, wait_for, windows_named
+from session import Session
+
+# name: (Xvfb screen, scale factor)
+SCREENS = {
+    "1024x768": ("1024x768x24", "1"),
+    "1280x1024-x2": ("1280x1024x24", "2"),
+}
+
+
+def on_screen(window):
+    """The window's rectangle on the root window, in physical pixels."""
+    g = window.get_geometry()
+    at = window.translate_coords(window.query_tree().root, 0, 0)
+    return -at.x, -at.y, g.width, g.height
+
+
+def run(program_path, screen_name):
+    name = os.path.basename(program_path)
+    caption, exit_button, has_menu, _, _, _ = PROGRAMS[name]
+    screen, factor = SCREENS[screen_name]
+    width, height = (int(n) for n in screen.split("x")[:2])
+    with Session(screen=screen, extra_env={"QT_SCALE_FACTOR": factor}) as session:
+        proc = subprocess.Popen([program_path], env=session.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT)
+        session.adopt(proc)
+        dpy = display.Display(session.display)
+        try:
+            main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+            time.sleep(0.5)
+            x, y, w, h = on_screen(main)
+            if x < 0 or y < 0 or x + w > width or y + h > height:
+                raise Failure(f"the window lies at {x},{y} {w}x{h}, beyond the {width}x{height} "
+                              "screen")
+            # Where the window kept its designed width, the exit button is where it was drawn.
+            if exit_button and factor == "1":
+                left, top, bw, bh = exit_button
+                offset = program_e2e.MENU_BAR_HEIGHT if has_menu else 0
+                if left + bw <= w and top + bh + offset <= h:
+                    click(session.env, main, left + bw // 2, top + bh // 2 + offset)
+                else:
+                    send_close_request(dpy, main)
+            else:
+                send_close_request(dpy, main)
+            try:
+                code = proc.wait(program_e2e.TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise Failure("the program did not end")
+            output = proc.stdout.read().decode(errors="replace")
+            if code != 0:
+                raise Failure(f"exit code {code}; output:\n{output}")
+            if "is not installed" in output:
+                raise Failure("a font is missing:\n" + output)
+        finally:
+            dpy.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("screen", nargs="?", default="all", help="one of " + ", ".join(SCREENS))
+    args = parser.parse_args()
+    name = os.path.basename(args.program)
+    if name not in PROGRAMS:
+        print(f"unknown program {name}")
+        return 2
+    screens = list(SCREENS) if args.screen == "all" else [args.screen]
+    failed = 0
+    for screen in screens:
+        try:
+            run(args.program, screen)
+            print(f"ok {name} {screen}")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {name} {screen}: {e}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
