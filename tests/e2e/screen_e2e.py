@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs a real program on the screens of a school lab: a 1024 x 768 projector, and a 1280 x 1024
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
-must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]."""
+must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
+hides every font but the serif one: the program must say which fonts it lacks, and still work."""
 
 import argparse
 import os
@@ -29,13 +30,29 @@ def on_screen(window):
     return -at.x, -at.y, g.width, g.height
 
 
+FONT_CONFIG = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <cachedir>{home}/fontconfig</cachedir>
+</fontconfig>
+"""
+
+
 def run(program_path, screen_name):
     name = os.path.basename(program_path)
     caption, exit_button, has_menu, _, _, _ = PROGRAMS[name]
-    screen, factor = SCREENS[screen_name]
+    without_fonts = screen_name == "without-fonts"
+    screen, factor = SCREENS["1024x768" if without_fonts else screen_name]
     width, height = (int(n) for n in screen.split("x")[:2])
     with Session(screen=screen, extra_env={"QT_SCALE_FACTOR": factor}) as session:
-        proc = subprocess.Popen([program_path], env=session.env, stdout=subprocess.PIPE,
+        env = dict(session.env)
+        if without_fonts:
+            config = os.path.join(session.home, "fonts.conf")
+            with open(config, "w") as f:
+                f.write(FONT_CONFIG.format(home=session.home))
+            env["FONTCONFIG_FILE"] = config
+        proc = subprocess.Popen([program_path], env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT)
         session.adopt(proc)
         dpy = display.Display(session.display)
@@ -63,7 +80,11 @@ def run(program_path, screen_name):
             output = proc.stdout.read().decode(errors="replace")
             if code != 0:
                 raise Failure(f"exit code {code}; output:\n{output}")
-            if "is not installed" in output:
+            if without_fonts:
+                for package in ("fonts-go", "fonts-noto-core", "fonts-dejavu-core"):
+                    if f"package {package})" not in output:
+                        raise Failure(f"no word of the missing {package}; output:\n{output}")
+            elif "is not installed" in output:
                 raise Failure("a font is missing:\n" + output)
         finally:
             dpy.close()
@@ -72,7 +93,8 @@ def run(program_path, screen_name):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("screen", nargs="?", default="all", help="one of " + ", ".join(SCREENS))
+    parser.add_argument("screen", nargs="?", default="all",
+                        help="one of " + ", ".join(SCREENS) + ", without-fonts")
     args = parser.parse_args()
     name = os.path.basename(args.program)
     if name not in PROGRAMS:
