@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -47,7 +48,12 @@ void LabelWidget::SetCaption(const QString& text) {
 void LabelWidget::FitToText() {
     if (!auto_size_) return;
     if (wordWrap()) {
-        resize(width(), std::max(heightForWidth(width()), fontMetrics().height()));
+        // A word wider than the label widens it, as on the designs' platform, rather than being cut.
+        int w = width();
+        static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+        for (const QString& word : text().split(kBlanks, Qt::SkipEmptyParts))
+            w = std::max(w, fontMetrics().horizontalAdvance(word));
+        resize(w, std::max(heightForWidth(w), fontMetrics().height()));
         return;
     }
     // An empty caption keeps the room of one blank, so the label stays a clickable place.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
+
 #include "forms/forms.h"
 #include "support/ui.h"
 
@@ -48,3 +52,21 @@ TEST(Label, TakesNoFocus) {
 }
 
 }  // namespace
+
+// A wrapping label keeps its width and grows downwards, but a word wider than the label is
+// shown whole, as the About box's "Comments" is.
+TEST(Label, AWrappingLabelWidensOnlyForAWordTooWideForIt) {
+    TForm form("Form1");
+    form.SetBounds(100, 100, 300, 200);
+    auto* label = form.Create<TLabel>(&form, "Comments");
+    label->SetWordWrap(true);
+    label->SetBounds(8, 8, 49, 13);
+    label->SetCaption("Comments");
+    const int word = label->Widget()->fontMetrics().horizontalAdvance(QStringLiteral("Comments"));
+    EXPECT_EQ(label->Width(), std::max(49, word));
+
+    label->SetBounds(8, 8, 60, 13);
+    label->SetCaption("один два три четыре пять");
+    EXPECT_EQ(label->Width(), 60);
+    EXPECT_GT(label->Height(), label->Widget()->fontMetrics().height());
+}
