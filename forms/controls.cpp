@@ -146,7 +146,8 @@ void TLabel::SetAutoSize(bool on) { AsLabel(Widget())->SetAutoSize(on); }
 void TLabel::SetWordWrap(bool on) { AsLabel(Widget())->SetWordWrapOn(on); }
 void TLabel::SetFocusControl(TControl* control) {
     AsLabel(Widget())->setBuddy(control->Widget());
-    if (auto* frame = dynamic_cast<detail::FrameBox*>(control->Widget())) frame->prompt = AsLabel(Widget());
+    if (auto* frame = dynamic_cast<detail::FrameBox*>(control->Widget()))
+        frame->prompt = AsLabel(Widget());
 }
 void TLabel::SetTabStop(bool on) { AsLabel(Widget())->SetTabStop(on); }
 void TLabel::Announce() { AsLabel(Widget())->Announce(); }

@@ -77,8 +77,7 @@ public:
     explicit Option(OptionButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Button()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

@@ -43,24 +43,23 @@ void LabelWidget::SetWordWrapOn(bool on) {
 void LabelWidget::SetCaption(const QString& text) {
     setText(text);
     FitToText();
-    if (announced_ && text.isEmpty() && !tab_stop_) setFocusPolicy(Qt::NoFocus);
 }
 
 void LabelWidget::SetTabStop(bool on) {
     tab_stop_ = on;
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    // From the keyboard only: a click on a link leaves the focus where it was.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void LabelWidget::Announce() {
     if (text().isEmpty() || !isVisible()) return;
-    announced_ = true;
-    if (!tab_stop_) setFocusPolicy(Qt::TabFocus);
     if (hasFocus()) {
         // Already focused: the new text is the news, told as a change of the focused name.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
         return;
     }
+    came_from_ = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -88,8 +87,8 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void LabelWidget::keyPressEvent(QKeyEvent* e) {
-    const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return ||
-                       e->key() == Qt::Key_Enter;
+    const bool press =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (tab_stop_ && press && !e->isAutoRepeat()) {
         if (clicked) clicked();
         return;
@@ -320,9 +319,8 @@ void PrepareOptions(QWidget* window) {
         const auto at = std::find(siblings.begin(), siblings.end(), b);
         if (at == siblings.end()) continue;
         if (at == siblings.begin()) b->TakeTabStop();
-        b->setAccessibleDescription(QStringLiteral("%1 из %2")
-                                        .arg(at - siblings.begin() + 1)
-                                        .arg(siblings.size()));
+        b->setAccessibleDescription(
+            QStringLiteral("%1 из %2").arg(at - siblings.begin() + 1).arg(siblings.size()));
     }
 }
 
@@ -434,25 +432,39 @@ void FormWindow::EnsureVisible(QWidget* w) {
         return QRect(c->mapTo(surface, QPoint(0, 0)), c->size());
     };
     const QSize view = scroll->viewport()->size();
-    // The least move that shows the whole control; one too large is aligned with the start.
-    auto bring = [&](const QRect& r) {
-        auto along = [](QScrollBar* bar, int start, int length, int visible) {
-            const int pos = bar->value();
-            if (length > visible || start < pos)
-                bar->setValue(start);
-            else if (start + length > pos + visible)
-                bar->setValue(start + length - visible);
-        };
-        along(scroll->horizontalScrollBar(), r.x(), r.width(), view.width());
-        along(scroll->verticalScrollBar(), r.y(), r.height(), view.height());
-    };
-    // An option comes into view with its question: the whole group and its prompt, where they fit.
-    if (auto* frame = dynamic_cast<FrameBox*>(w->parentWidget()); frame && frame->prompt) {
-        const QRect question = on_surface(frame).united(on_surface(frame->prompt));
-        if (question.width() <= view.width() && question.height() <= view.height())
-            bring(question);
+    // An option reached from the keyboard comes into view with its question where that fits, else
+    // with its whole group. Under a pressed mouse button only the option moves, the least, so
+    // that it stays under the pointer for the click.
+    std::vector<QRect> wider{on_surface(w)};
+    auto* frame = dynamic_cast<FrameBox*>(w->parentWidget());
+    if (frame && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        wider.push_back(on_surface(frame));
+        if (frame->prompt) wider.push_back(wider.back().united(on_surface(frame->prompt)));
     }
-    bring(on_surface(w));
+    // On each axis the least move that shows the widest of these that fits, then the control
+    // itself; a control too large is aligned with the start.
+    auto along = [](QScrollBar* bar, int start, int length, int visible) {
+        const int pos = bar->value();
+        if (length > visible || start < pos)
+            bar->setValue(start);
+        else if (start + length > pos + visible)
+            bar->setValue(start + length - visible);
+    };
+    auto axis = [&](QScrollBar* bar, int visible, auto start, auto length) {
+        for (auto it = wider.rbegin(); it != wider.rend(); ++it) {
+            if (length(*it) <= visible) {
+                along(bar, start(*it), length(*it), visible);
+                break;
+            }
+        }
+        along(bar, start(wider.front()), length(wider.front()), visible);
+    };
+    axis(
+        scroll->horizontalScrollBar(), view.width(), [](const QRect& r) { return r.x(); },
+        [](const QRect& r) { return r.width(); });
+    axis(
+        scroll->verticalScrollBar(), view.height(), [](const QRect& r) { return r.y(); },
+        [](const QRect& r) { return r.height(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -523,6 +535,12 @@ bool FormWindow::focusNextPrevChild(bool next) {
     std::vector<QWidget*> chain;
     form_->CollectFocusChain(chain);
     QWidget* focused = QApplication::focusWidget();
+    // From a label that announced something, Tab goes on as from the control before it.
+    bool from_label = false;
+    if (auto* label = dynamic_cast<LabelWidget*>(focused); label && label->CameFrom()) {
+        focused = label->CameFrom();
+        from_label = true;
+    }
     const auto n = static_cast<std::ptrdiff_t>(chain.size());
     std::ptrdiff_t at = -1;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
@@ -530,6 +548,8 @@ bool FormWindow::focusNextPrevChild(bool next) {
         if (w == focused || (focused && w->focusProxy() == focused)) at = i;
     }
     if (at < 0 && !next) at = n;
+    // Back from the label is the control before it.
+    if (from_label && !next && at >= 0 && at < n) ++at;
     for (std::ptrdiff_t step = 1; step <= n; ++step) {
         const std::ptrdiff_t i = ((at + (next ? step : -step)) % n + n) % n;
         QWidget* w = chain[static_cast<std::size_t>(i)];

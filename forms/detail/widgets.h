@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -35,9 +36,10 @@ public:
     void FitToText();
     void SetTabStop(bool on);
     bool IsLink() const { return tab_stop_; }
-    // Takes the keyboard focus so that screen readers read the text; a tab stop while it shows
-    // text, so the pupil can come back to it.
+    // Takes the keyboard focus so that screen readers read the text. It is no tab stop: Tab goes
+    // on from the control that had the focus before.
     void Announce();
+    QWidget* CameFrom() const { return came_from_; }
 
     std::function<void()> clicked;
 
@@ -53,7 +55,7 @@ private:
     bool auto_size_ = true;
     bool pressed_ = false;
     bool tab_stop_ = false;
-    bool announced_ = false;
+    QPointer<QWidget> came_from_;
 };
 
 class PanelWidget : public QFrame {
