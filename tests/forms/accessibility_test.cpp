@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/dialogs.h"
 #include "forms/forms.h"
 #include "support/ui.h"
 
@@ -235,6 +238,22 @@ TEST_F(Accessibility, EscapeClosesADialogOnly) {
     EXPECT_FALSE(dialog.Window()->isVisible());
     PressKey(*form, Qt::Key_Escape);
     EXPECT_TRUE(form->Window()->isVisible());
+}
+
+TEST(MessageBoxes, EscapeDismissesThem) {
+    bool escaped = false;
+    // Escape once the box is up; should it stay, the fallback closes it and the test fails.
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+        escaped = !box->isVisible();
+    });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    MessageDlg("Будьте внимательны", TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0);
+    EXPECT_TRUE(escaped);
 }
 
 TEST_F(Accessibility, F10OpensTheFirstMenu) {
