@@ -18,7 +18,8 @@ protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         const int border = metrics::kDialogBorder;
-        detail::FitToScreen(this, QMargins(border, metrics::kCaptionHeight + border, border, border));
+        detail::FitToScreen(this,
+                            QMargins(border, metrics::kCaptionHeight + border, border, border));
     }
 };
 

@@ -124,8 +124,8 @@ int TForm::VertScrollPosition() const { return window_->scroll->verticalScrollBa
 
 void TForm::Show() {
     if (!shown_once_) {
-        const int border = border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder
-                                                             : metrics::kSizeableBorder;
+        const int border =
+            border_ == TBorderStyle::bsDialog ? metrics::kDialogBorder : metrics::kSizeableBorder;
         const QMargins frame(border, metrics::kCaptionHeight + border, border, border);
         detail::FitMenuBar(window_);
         if (position_ == TPosition::poScreenCenter) {

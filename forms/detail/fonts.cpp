@@ -64,11 +64,6 @@ void ReportIfMissing(const StandIn& s, std::string_view designed) {
 
 }  // namespace
 
-QString MapFontFamily(std::string_view name, int px) {
-    const StandIn* s = StandInFor(name, px);
-    return ToQString(s ? s->family : name);
-}
-
 QFont ToQFont(const TFont& font) {
     const StandIn* s = StandInFor(font.Name, font.Height);
     if (s) ReportIfMissing(*s, font.Name);

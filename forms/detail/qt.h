@@ -21,7 +21,6 @@ inline QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 
 // The designs name Windows fonts; each is mapped once to a free font of near metrics, the
 // sans-serif one per character height in pixels.
-QString MapFontFamily(std::string_view name, int px);
 QFont ToQFont(const TFont& font);
 
 }  // namespace forms::detail

@@ -23,8 +23,9 @@ QRect FitInto(QRect outer, const QRect& area) {
 }
 
 void FitToScreen(QWidget* window, const QMargins& frame) {
-    const QRect outer = QRect(window->pos(), window->size()).marginsAdded(frame).translated(
-        frame.left(), frame.top());
+    const QRect outer = QRect(window->pos(), window->size())
+                            .marginsAdded(frame)
+                            .translated(frame.left(), frame.top());
     QScreen* screen = QGuiApplication::screenAt(outer.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) QFontDatabase::addApplicationFont(it.next());
     }
-    const std::pair<int, bool> sizes[] = {{11, false}, {13, true},  {16, true},
+    const std::pair<int, bool> sizes[] = {{11, false}, {13, true}, {16, true},
                                           {16, false}, {19, true}, {32, true}};
     for (const auto& [px, bold] : sizes) {
         std::printf("\n%d px %s\n", px, bold ? "bold" : "regular");

@@ -31,8 +31,8 @@ QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 // The window's bounds, the notional frame included, as the designs give them.
 QRect Outer(const TForm& form, int border = metrics::kSizeableBorder) {
     const QWidget* w = form.Window();
-    return {w->pos(), w->size().grownBy(QMargins(border, metrics::kCaptionHeight + border, border,
-                                                 border))};
+    return {w->pos(),
+            w->size().grownBy(QMargins(border, metrics::kCaptionHeight + border, border, border))};
 }
 
 TEST(ScreenFit, WhatLiesOutsideIsMovedInThenWhatIsTooLargeIsShrunk) {
@@ -111,8 +111,9 @@ TEST(ScreenFit, AMessageBoxAtAPointNearTheCornerIsMovedOntoTheScreen) {
     QRect shown;
     const bool seen = testing_ui::WithNextMessageBox(
         [] {
-            MessageDlgPos("Будьте внимательны при выборе варианта ответа!", TMsgDlgType::mtInformation,
-                          TMsgDlgBtn::mbOK, 0, Area().right() - 40, Area().bottom() - 20);
+            MessageDlgPos("Будьте внимательны при выборе варианта ответа!",
+                          TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0, Area().right() - 40,
+                          Area().bottom() - 20);
         },
         [&](QMessageBox* box) { shown = QRect(box->pos(), box->size()); });
     ASSERT_TRUE(seen);
@@ -252,7 +253,8 @@ QRect Ink(const QImage& image, const QRect& area, QRgb background) {
 
 TEST_F(AtTwice, TextKeepsItsPlaceAndStaysSharp) {
     const QPoint at = form.Surface()->mapTo(form.Window(), QPoint(0, 0));
-    const QRect box(at + QPoint(label->Left(), label->Top()), QSize(label->Width(), label->Height()));
+    const QRect box(at + QPoint(label->Left(), label->Top()),
+                    QSize(label->Width(), label->Height()));
     const QRgb sky = testing_ui::ToQColor(clSkyBlue).rgb();
     const QRect small = Ink(once, box, sky);
     const QRect large = Ink(twice, QRect(box.topLeft() * 2, box.size() * 2), sky);
