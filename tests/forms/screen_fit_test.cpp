@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -174,6 +176,28 @@ TEST(Scaled, EveryWindowIsItsDesignedLogicalSizeTimesTheFactor) {
     EXPECT_EQ(w->size(), QSize(300 - 8, 200 - 27));
     EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), Factor());
     EXPECT_EQ(w->grab().size(), (QSizeF(w->size()) * Factor()).toSize());
+}
+
+// The desktop picks the icon's size for its scale; each is the bitmap's pixels made larger.
+TEST(Scaled, TheIconStaysSharpAtTwiceAndThreeTimesItsSize) {
+    static constexpr TColor kColours[] = {clBlue, clYellow};
+    std::vector<std::string> rows(32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) rows[y] += (x + y) % 2 ? '1' : '0';
+    std::vector<std::string_view> views(rows.begin(), rows.end());
+    TBitmap icon;
+    icon.LoadFromRows(kColours, views);
+    Application->SetIcon(icon);
+    for (int factor : {2, 3}) {
+        const QImage big =
+            QApplication::windowIcon().pixmap(QSize(32, 32) * factor, 1.0).toImage();
+        ASSERT_EQ(big.size(), QSize(32, 32) * factor);
+        int blurred = 0;
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                if (big.pixel(x, y) != icon.Image().pixel(x / factor, y / factor)) ++blurred;
+        EXPECT_EQ(blurred, 0) << "at " << factor << " times";
+    }
 }
 
 QImage Render(TForm& form, int ratio) {
