@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <string>
 
@@ -25,6 +27,29 @@ public:
         if (metric == PM_ScrollBarExtent) return metrics::kScrollBarWidth;
         if (metric == PM_TabBarTabHSpace) return metrics::kTabPadding;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // A focus mark every pupil sees: a solid frame 2 px wide, black or white, whichever stands
+    // out more from what lies behind it; drawn however the focus came (Fusion draws a faint
+    // one, and only after a key moved the focus).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
+                                     : option->palette.color(QPalette::Window);
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
+        const QRect r = option->rect.intersected(widget ? widget->rect() : option->rect);
+        const int w = metrics::kFocusMarkWidth;
+        painter->drawRect(r.x(), r.y(), r.width(), w);
+        painter->drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        painter->drawRect(r.x(), r.y(), w, r.height());
+        painter->drawRect(r.right() - w + 1, r.y(), w, r.height());
+        painter->restore();
     }
 };
 
