@@ -19,7 +19,8 @@ std::vector<QWidget*> ChildrenOnScreen(const QWidget* w) {
     std::vector<QWidget*> children;
     for (QObject* o : w->children()) {
         auto* c = qobject_cast<QWidget*>(o);
-        if (c && !c->isWindow() && !qobject_cast<QMenu*>(c)) children.push_back(c);
+        if (c && !c->isWindow() && !qobject_cast<QMenu*>(c) && !dynamic_cast<FocusRing*>(c))
+            children.push_back(c);
     }
     SortOnScreen(children);
     return children;
@@ -143,6 +144,7 @@ QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
     if (auto* label = dynamic_cast<LabelWidget*>(w)) return new Label(label);
     if (dynamic_cast<PanelWidget*>(w)) return new OnScreen(w, QAccessible::Pane);
     if (dynamic_cast<ImageWidget*>(w)) return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (dynamic_cast<FocusRing*>(w)) return new QAccessibleWidget(w, QAccessible::NoRole);
     // The window's surface, the pages and the page control: containers read in screen order.
     if (dynamic_cast<Surface*>(w) || dynamic_cast<PageWidget*>(w) || qobject_cast<QTabWidget*>(w))
         return new OnScreen(w, QAccessible::Client);

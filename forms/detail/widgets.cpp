@@ -101,13 +101,47 @@ void LabelWidget::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) FitToText();
 }
 
-void LabelWidget::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
-    if (!hasFocus()) return;
+void LabelWidget::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    if (!ring_) ring_ = new FocusRing(parentWidget());
+    PlaceFocusRing();
+    ring_->show();
+    ring_->raise();
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    if (ring_) ring_->hide();
+}
+
+void LabelWidget::moveEvent(QMoveEvent* e) {
+    QLabel::moveEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::PlaceFocusRing() {
+    const int m = metrics::kFocusMarkWidth + 1;
+    if (ring_) ring_->setGeometry(geometry().adjusted(-m, -m, m, m));
+}
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    // Drawn against what lies behind: the parent's colour.
+    focus.palette.setColor(QPalette::Window, parentWidget()->palette().color(QPalette::Window));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, parentWidget());
 }
 
 PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent), color(ToQColor(clBtnFace)) {
@@ -292,7 +326,8 @@ bool IsCovered(const QWidget* w) {
             behind = true;
             continue;
         }
-        if (behind && !sibling->isHidden() && !sibling->isWindow())
+        if (behind && !sibling->isHidden() && !sibling->isWindow() &&
+            !dynamic_cast<FocusRing*>(sibling))
             fronts.push_back(sibling->geometry());
     }
     if (fronts.empty()) return false;
@@ -330,7 +365,7 @@ QSize Surface::Extent() const {
     QSize extent(1, 1);
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isHidden()) continue;
+        if (!w || w->isHidden() || dynamic_cast<FocusRing*>(w)) continue;
         const QRect g = w->geometry();
         extent = extent.expandedTo(QSize(g.x() + g.width(), g.y() + g.height()));
     }

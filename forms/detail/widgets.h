@@ -49,13 +49,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void PlaceFocusRing();
+
     bool auto_size_ = true;
     bool pressed_ = false;
     bool tab_stop_ = false;
     QPointer<QWidget> came_from_;
+    QWidget* ring_ = nullptr;
+};
+
+// The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
+// control: it takes no clicks, and neither the surface's extent nor screen readers count it.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class PanelWidget : public QFrame {
