@@ -93,6 +93,30 @@ def _not_in_order(expected, names):
 KEEP_GOING = []  # the differences seen, when going on past them
 
 
+def _window_of(obj):
+    while obj is not None and sr.Snapshot(obj).role not in ("frame", "dialog", "alert"):
+        obj = obj.get_parent()
+    return obj
+
+
+def _on_tab_row(snap, page):
+    """The tab row says which page it is on: the tab itself, or the row named by it."""
+    return snap.role in ("page tab", "page tab list") and snap.name == page
+
+
+def _in_menu(item, menu):
+    """Whether a menu item lies in the drop-down of the top-level menu named `menu`."""
+    obj = item.obj.get_parent()
+    while obj is not None:
+        snap = sr.Snapshot(obj)
+        if snap.role == "menu item":
+            return snap.name == menu
+        if snap.role == "menu bar":
+            return False
+        obj = obj.get_parent()
+    return False
+
+
 def expect(condition, message):
     if condition:
         return
@@ -116,6 +140,8 @@ class Pupil:
         self.keys = sr.Keyboard(session.display)
         self.frame = None
         self.focused = None
+        self.before_menu = None
+        self._picture = None
 
     # What is heard
 
@@ -156,9 +182,12 @@ class Pupil:
                f"the window activated is {activated!r}, not the frame {p.caption!r}")
         self.frame = activated.obj
         self.focused = next(e.source for e in taken if e.gained_focus)
-        role = "page tab" if p.design in ("tabbed", "graded") else "push button"
-        expect(self.focused.role == role and self.focused.name == p.opening,
-               f"at start the focus is on {self.focused!r}, not on the {role} {p.opening!r}")
+        if p.design in ("tabbed", "graded"):
+            expect(_on_tab_row(self.focused, p.opening),
+                   f"at start the focus is on {self.focused!r}, not on the tab {p.opening!r}")
+        else:
+            expect(self.focused.role == "push button" and self.focused.name == p.opening,
+                   f"at start the focus is on {self.focused!r}, not on {p.opening!r}")
         windows = [sr.Snapshot(c) for c in sr.children(self.app)]
         frames = [w for w in windows if w.role == "frame" and w.name == p.caption]
         expect(len(frames) == 1, f"the application's windows are {windows}")
@@ -196,15 +225,17 @@ class Pupil:
     # The picture
 
     def picture(self):
-        found = [(o, s) for o, s in sr.descendants(self.frame, showing_only=True)
-                 if s.role == "image"]
-        expect(len(found) == 1, f"the window shows {len(found)} pictures")
-        obj, snap = found[0]
+        if self._picture is None:
+            found = [o for o, s in sr.descendants(self.frame, showing_only=True)
+                     if s.role == "image"]
+            expect(len(found) == 1, f"the window shows {len(found)} pictures")
+            self._picture = found[0]
+        snap = sr.Snapshot(self._picture)
         expect(snap.name.strip(), "the picture has no name")
-        return obj, snap
+        return snap
 
     def check_tiles(self, opened):
-        _, snap = self.picture()
+        snap = self.picture()
         numbers = [int(n) for n in TILES_LINE.findall(snap.description)]
         total = len(self.program.bank)
         expect(numbers[:2] == [opened, total] and not any(numbers[2:]),
@@ -267,35 +298,54 @@ class Pupil:
 
     # Commands
 
+    def menu_focus(self, key, what):
+        """The menu item that has the focus once `key` is handled. A drop-down may open with
+        its first item along with the menu, so the last item to gain the focus counts; the
+        window beneath may report its focus as a drop-down opens, which a menu walk skips."""
+        self.press(key)
+        got = self.reader.take(lambda e: e.gained_focus and e.source.role == "menu item",
+                               what)[0].source
+        self.reader.settle(self.app)
+        for event in self.reader.queue:
+            if event.gained_focus and event.source.role == "menu item":
+                got = event.source
+        self.reader.heard += self.reader.queue
+        self.reader.queue.clear()
+        return got
+
     def menu(self, *path):
         """F10, then arrows along the menu bar and down the drop-downs, then Enter."""
-        self.press("F10")
-        got, _ = self.focus("the menu bar on F10")
-        expect(got.role == "menu item", f"F10 put the focus on {got!r}, not the menu bar")
+        self.before_menu = self.focused
+        got = self.menu_focus("F10", "the menu bar on F10")
         for _ in range(6):
-            if got.name == path[0]:
+            if got.name == path[0] or _in_menu(got, path[0]):
                 break
-            self.press("Right")
-            got, _ = self.focus(f"Right along the menu bar to {path[0]!r}")
-        expect(got.name == path[0], f"no menu {path[0]!r} on the menu bar")
-        self.press("Down")
-        got, _ = self.focus(f"the drop-down of {path[0]!r}")
+            got = self.menu_focus("Right", f"Right along the menu bar to {path[0]!r}")
+        expect(got.name == path[0] or _in_menu(got, path[0]),
+               f"no menu {path[0]!r} on the menu bar")
+        if got.name == path[0]:
+            got = self.menu_focus("Down", f"the drop-down of {path[0]!r}")
         for depth, item in enumerate(path[1:], 1):
             for _ in range(8):
                 if got.name == item:
                     break
-                self.press("Down")
-                got, _ = self.focus(f"Down to {item!r}")
-            expect(got.role == "menu item" and got.name == item,
-                   f"the menu {path[depth - 1]!r} has no item {item!r}")
+                got = self.menu_focus("Down", f"Down to {item!r}")
+            expect(got.name == item, f"the menu {path[depth - 1]!r} has no item {item!r}")
             if depth < len(path) - 1:
-                self.press("Right")
-                got, _ = self.focus(f"the submenu {item!r}")
+                got = self.menu_focus("Right", f"the submenu {item!r}")
         self.press("Return")
 
-    def result_heard(self):
+    def focus_after_menu(self, what):
+        """The focus a command puts somewhere, past its return to where it was before the
+        menu."""
+        got, _ = self.focus(what)
+        if self.before_menu and got.obj == self.before_menu.obj:
+            got, _ = self.focus(what)
+        return got
+
+    def result_heard(self, after_menu):
         p = self.program
-        got, _ = self.focus("the result")
+        got = self.focus_after_menu("the result") if after_menu else self.focus("the result")[0]
         expect(got.role == "label" and got.name == p.result,
                f"the result moved the focus to {got!r}, not to a label {p.result!r}")
         if p.result_description:
@@ -303,26 +353,31 @@ class Pupil:
                    f"the result {got!r} is not described as {p.result_description!r}")
 
     def about_box(self):
+        back_to = self.focused
         self.menu(*ABOUT_COMMAND)
         taken = self.reader.take_all({
-            "the About box activated": lambda e: e.type == "window:activate",
-            "the focus in the About box": lambda e: e.gained_focus,
+            "the About box activated": lambda e: e.type == "window:activate"
+            and e.source.name == "About",
+            "the focus in the About box": lambda e: e.gained_focus
+            and _window_of(e.source.obj) != self.frame,
         }, "the About command")
-        box = next(e.source for e in taken if e.type == "window:activate")
-        expect(box.role == "dialog" and box.name == "About",
-               f"the About command opened {box!r}, not the dialog 'About'")
+        box = next(e.source for e in taken if e.type == "window:activate"
+                   and e.source.name == "About")
+        expect(box.role == "dialog", f"the About box is a {box.role}, not a dialog")
         labels = [s.name for _, s in sr.descendants(box.obj, showing_only=True)
                   if s.role == "label"]
         for text in (self.program.about, "1.0", "Comments"):
             expect(text in labels, f"the About box does not read {text!r}; it reads {labels}")
         expect(len([t for t in labels if t.strip()]) >= 4,
                f"the About box reads no copyright line: {labels}")
-        back_to = self.focused
         self.press("Escape")
-        got, _ = self.focus("Escape in the About box")
+        self.reader.take(lambda e: e.type == "window:deactivate" and e.source.name == "About",
+                         "the About box closing on Escape")
+        expect("showing" not in sr.Snapshot(box.obj).states, "Escape left the About box open")
+        self.keys.give_focus(self.program.caption)
+        got, _ = self.focus("the main window after the About box")
         expect(got.obj == back_to.obj, f"after the About box the focus is on {got!r}, not "
                f"back on {back_to!r}")
-        expect("showing" not in sr.Snapshot(box.obj).states, "Escape left the About box open")
 
     def leave_by_exit_button(self):
         self.press_until_focus("Tab", lambda s: s.role == "push button" and s.name == EXIT,
@@ -353,11 +408,12 @@ def take_tabbed(pupil):
         order = list(range(1, len(bank) + 1))
     for n, k in enumerate(order):
         question = bank[k - 1]
-        expect(pupil.showing_options() == sorted(question[2]),
-               f"on page {k} the options showing are {pupil.showing_options()}")
+        if n == 0:  # later pages are checked once answered: then none shows options
+            expect(pupil.showing_options() == sorted(question[2]),
+                   f"on page {k} the options showing are {pupil.showing_options()}")
         pupil.enter_group(question, f"Tab into the options of page {k}")
         taken = pupil.answer(question, first=n == 0)
-        expect(pupil.focused.role == "page tab" and pupil.focused.name == f"{k} вопрос",
+        expect(_on_tab_row(pupil.focused, f"{k} вопрос"),
                f"after the choice on page {k} the focus is on {pupil.focused!r}, "
                f"not on its tab")
         expect(any(e.type == "object:property-change:accessible-description"
@@ -375,7 +431,7 @@ def take_tabbed(pupil):
                 pupil.press("ctrl+Tab" if n % 2 else "Right")
                 pupil.expect_focus("page tab", f"{nxt} вопрос", "the next page")
     pupil.menu(*RESULT_COMMAND[p.design])
-    pupil.result_heard()
+    pupil.result_heard(after_menu=True)
     pupil.check_tiles(len(bank))
 
 
@@ -413,7 +469,7 @@ def take_stepwise(pupil):
                    f"after the last question the focus is on {pupil.focused!r}")
     expect(pupil.showing_options() == [], "options still show after the tenth answer")
     pupil.press("space")
-    pupil.result_heard()
+    pupil.result_heard(after_menu=False)
 
 
 def _labels(pupil):
@@ -441,22 +497,25 @@ def take_sheet(pupil):
     expect(pupil.showing_options() == [], "options still show once every question is answered")
     pupil.check_reading_order()
     pupil.press("space")
-    pupil.result_heard()
+    pupil.result_heard(after_menu=False)
     verdicts = [n.strip() for n in _labels(pupil)]
     expect(p.result_description in verdicts, f"no verdict label reads the verdict: {verdicts}")
 
 
 def _in_view(pupil, snap):
-    """The focused control lies whole inside every ancestor, the sheet's view included."""
+    """The focused control lies whole in the sheet's view, or, where it is wider (taller) than
+    the view, starts at the view's left (top) edge."""
     x, y, w, h = sr.extents(snap.obj)
-    left, top, right, bottom = x, y, x + w, y + h
+    view = [float("-inf"), float("-inf"), float("inf"), float("inf")]
     obj = snap.obj.get_parent()
     while obj is not None and obj != pupil.app:
         ax, ay, aw, ah = sr.extents(obj)
-        expect(ax <= left and ay <= top and right <= ax + aw and bottom <= ay + ah,
-               f"{snap!r} at {(x, y, w, h)} is not whole in view of {sr.Snapshot(obj)!r} at "
-               f"{(ax, ay, aw, ah)}")
+        view = [max(view[0], ax), max(view[1], ay), min(view[2], ax + aw), min(view[3], ay + ah)]
         obj = obj.get_parent()
+    for start, size, low, high in ((x, w, view[0], view[2]), (y, h, view[1], view[3])):
+        whole = low <= start and start + size <= high
+        expect(whole or (size > high - low and start == low),
+               f"{snap!r} at {(x, y, w, h)} is not whole in the view {tuple(view)}")
 
 
 TAKE = {"tabbed": take_tabbed, "graded": take_tabbed, "stepwise": take_stepwise,

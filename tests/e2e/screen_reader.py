@@ -4,6 +4,7 @@ read through AT-SPI, its events in the order the program sent them, and keys sen
 A Reader belongs to one Session (AT-SPI finds its bus once a process), so one run a process.
 """
 
+import functools
 import os
 import re
 import time
@@ -33,19 +34,38 @@ class Heard(AssertionError):
 
 
 class Snapshot:
-    """An accessible object as it was when looked at: its live proxy changes under us."""
+    """An accessible object as it was when looked at: its live proxy changes under us. Each
+    property is asked for once, when first read; `eager` reads them all at once."""
 
-    def __init__(self, obj):
+    def __init__(self, obj, eager=True):
         self.obj = obj
+        if eager:
+            self.role, self.name, self.description, self.states  # noqa: B018
+
+    def _ask(self, getter, default):
         try:
-            self.role = obj.get_role_name()
-            self.name = obj.get_name() or ""
-            self.description = obj.get_description() or ""
-            states = obj.get_state_set()
-            self.states = {n for n in STATE_NAMES
-                           if states.contains(getattr(Atspi.StateType, n.upper()))}
+            return getter()
         except GLib.Error:  # gone while we looked
-            self.role, self.name, self.description, self.states = "", "", "", set()
+            return default
+
+    @functools.cached_property
+    def role(self):
+        return self._ask(self.obj.get_role_name, "")
+
+    @functools.cached_property
+    def name(self):
+        return self._ask(self.obj.get_name, "") or ""
+
+    @functools.cached_property
+    def description(self):
+        return self._ask(self.obj.get_description, "") or ""
+
+    @functools.cached_property
+    def states(self):
+        states = self._ask(self.obj.get_state_set, None)
+        if states is None:
+            return set()
+        return {n for n in STATE_NAMES if states.contains(getattr(Atspi.StateType, n.upper()))}
 
     def __repr__(self):
         return f"{self.role} {self.name!r} ({self.description!r})"
@@ -82,18 +102,12 @@ class Reader:
         self.timeout = timeout
         self.queue = []
         self.heard = []  # every event taken from the queue, for the failure report
-        self.app_name = None
         self._listener = Atspi.EventListener.new(self._on_event)
         for kind in EVENTS:
             self._listener.register(kind)
 
     def _on_event(self, event):
-        try:
-            app = event.source.get_application()
-            if self.app_name and (app is None or app.get_name() != self.app_name):
-                return
-        except GLib.Error:
-            return
+        # The session's bus has no other program on it: every event is the program's.
         self.queue.append(Event(event))
 
     def pump(self, seconds=0.02):
@@ -108,7 +122,6 @@ class Reader:
 
     def application(self, name):
         """The program's accessible application, once it is on the bus with a window."""
-        self.app_name = name
         deadline = time.monotonic() + self.timeout
         while time.monotonic() < deadline:
             desktop = Atspi.get_desktop(0)
@@ -142,6 +155,16 @@ class Reader:
                 recent = "\n  ".join(map(repr, (before or self.heard)[-12:]))
                 raise Heard(f"never heard {what}; last heard:\n  {recent}")
             self.pump()
+
+    def settle(self, app):
+        """Waits until the program has sent every event of what it handled so far: it answers
+        a call only after the handlers before it have run, and its events come before the
+        answer."""
+        try:
+            app.get_child_at_index(0).get_extents(Atspi.CoordType.SCREEN)
+        except GLib.Error:
+            pass
+        self.pump(0.0)
 
     def focus(self, what="a focus change"):
         """The next object to gain the focus, and what was heard before it."""
@@ -183,7 +206,7 @@ def children(obj):
 def descendants(obj, showing_only=False):
     """Pre-order: the order in which a screen reader's review walks the tree."""
     for child in children(obj):
-        snap = Snapshot(child)
+        snap = Snapshot(child, eager=False)
         if showing_only and "showing" not in snap.states:
             continue
         yield child, snap
@@ -234,6 +257,23 @@ class Keyboard:
         for m in reversed(mods):
             xtest.fake_input(self.dpy, X.KeyRelease, self._code(m))
         self.dpy.sync()
+
+    def give_focus(self, caption):
+        """Gives the keyboard to the program's window of that caption, as a window manager does
+        when a window above it closes (the virtual display has none)."""
+        net_name = self.dpy.intern_atom("_NET_WM_NAME")
+        utf8 = self.dpy.intern_atom("UTF8_STRING")
+        for w in self.dpy.screen().root.query_tree().children:
+            try:
+                prop = w.get_full_property(net_name, utf8)
+                if prop and prop.value.decode() == caption and \
+                        w.get_attributes().map_state == X.IsViewable:
+                    w.set_input_focus(X.RevertToParent, X.CurrentTime)
+                    self.dpy.sync()
+                    return
+            except Exception:  # a window may go away while we look
+                pass
+        raise ValueError("no window " + caption)
 
     def close(self):
         self.dpy.close()
