@@ -34,6 +34,7 @@ class Program:
     result_description: str = ""  # and its description (compared trimmed)
     tab_order: tuple = ()  # sheets: the questions in the designed tab order, from 1
     opening: str = ""  # the name of what has the focus at start
+    skip_first: bool = False  # stepwise: press the link before answering question 1
 
 
 TEN_RIGHT = "10 правильных ответов из 10 вопросов"
@@ -51,7 +52,8 @@ PROGRAMS = {
     "quiz-spelling": Program("graded", "Тестируемая программа", banks.SPELLING, result="5",
                              result_description="Ваша оценка равна:", opening="6 вопрос"),
     "quiz-keyboard": Program("stepwise", "Клавиатура. Клавиши назначения.", banks.KEYBOARD,
-                             about="Тест", result=STEPWISE_RESULT, opening=EXIT),
+                             about="Тест", result=STEPWISE_RESULT, opening=EXIT,
+                             skip_first=True),
     "quiz-hardware": Program("stepwise", "Аппаратная реализация компьютера. Файловая система.",
                              banks.HARDWARE, about="Тесты", result=STEPWISE_RESULT,
                              opening=EXIT),
@@ -90,9 +92,6 @@ def _not_in_order(expected, names):
     return None
 
 
-KEEP_GOING = []  # the differences seen, when going on past them
-
-
 def _window_of(obj):
     while obj is not None and sr.Snapshot(obj).role not in ("frame", "dialog", "alert"):
         obj = obj.get_parent()
@@ -117,6 +116,9 @@ def _in_menu(item, menu):
     return False
 
 
+KEEP_GOING = []  # the differences seen, when going on past them
+
+
 def expect(condition, message):
     if condition:
         return
@@ -134,8 +136,9 @@ class Pupil:
         self.name = os.path.basename(path)
         self.program = program
         self.reader = sr.Reader(session)
+        self.output = open(os.path.join(session.home, "output"), "w+b")
         self.proc = session.adopt(subprocess.Popen(
-            [path], env=session.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT))
+            [path], env=session.env, stdout=self.output, stderr=subprocess.STDOUT))
         self.app = self.reader.application(self.name)
         self.keys = sr.Keyboard(session.display)
         self.frame = None
@@ -272,8 +275,8 @@ class Pupil:
             if i is None:
                 continue
             got, before = self.focus(f"{key} among the options of {prompt!r}")
-            chosen = [e for e in before if e.checked]
-            expect(not chosen, f"{key} chose {chosen[0].source!r}" if chosen else "")
+            for event in before:
+                expect(not event.checked, f"{key} chose {event.source!r}")
             self.check_option(got, question, i)
         option = self.focused
         self.press("space")
@@ -389,11 +392,13 @@ class Pupil:
             code = self.proc.wait(self.reader.timeout)
         except subprocess.TimeoutExpired:
             raise Heard("the program did not end")
-        output = self.proc.stdout.read().decode(errors="replace")
+        self.output.seek(0)
+        output = self.output.read().decode(errors="replace")
         expect(code == 0, f"exit code {code}; output:\n{output}")
 
     def close(self):
         self.keys.close()
+        self.output.close()
 
 
 def take_tabbed(pupil):
@@ -416,9 +421,8 @@ def take_tabbed(pupil):
         expect(_on_tab_row(pupil.focused, f"{k} вопрос"),
                f"after the choice on page {k} the focus is on {pupil.focused!r}, "
                f"not on its tab")
-        expect(any(e.type == "object:property-change:accessible-description"
-                   and e.source.role == "image" for e in taken)
-               or _later_description(pupil), f"no change of the picture heard on page {k}")
+        expect(any(_picture_changed(e) for e in taken) or _picture_changes_later(pupil),
+               f"no change of the picture heard on page {k}")
         pupil.check_tiles(n + 1)
         expect(pupil.showing_options() == [], f"page {k} still shows options once answered")
         if n + 1 < len(order):
@@ -435,11 +439,15 @@ def take_tabbed(pupil):
     pupil.check_tiles(len(bank))
 
 
-def _later_description(pupil):
-    """A description change heard after the focus moved on (the order is free)."""
+def _picture_changed(event):
+    return event.type == "object:property-change:accessible-description" \
+        and event.source.role == "image"
+
+
+def _picture_changes_later(pupil):
+    """The picture may say so after the focus has moved on: their order is free."""
     try:
-        pupil.reader.take(lambda e: e.type == "object:property-change:accessible-description"
-                          and e.source.role == "image", "a change of the picture", timeout=3)
+        pupil.reader.take(_picture_changed, "a change of the picture", timeout=3)
         return True
     except Heard:
         return False
@@ -447,11 +455,27 @@ def _later_description(pupil):
 
 def take_stepwise(pupil):
     """One question at a time: the link shows the next one and takes the focus onto it."""
-    bank = pupil.program.bank
+    p = pupil.program
+    bank = p.bank
     pupil.press("Tab")
     pupil.expect_focus("link", "Следующий вопрос", "Tab after the exit button")
-    pupil.enter_group(bank[0], "Tab from the link into the first question")
-    for k, question in enumerate(bank, 1):
+    first = 1
+    if p.skip_first:
+        # Skipped, question 1 stays in front of question 2, under question 2's prompt: the
+        # focus lands on the options in view, which still say which question they answer.
+        pupil.press("space")
+        got, _ = pupil.focus("the link pressed with question 1 open")
+        pupil.check_option(got, bank[0], 0)
+        expect(bank[1][0] in _labels(pupil), "the link did not show question 2's prompt")
+        expect(pupil.showing_options() == sorted(bank[0][2]),
+               f"with question 1 skipped the options showing are {pupil.showing_options()}")
+        pupil.answer(bank[0], first=True)
+        pupil.check_option(pupil.focused, bank[1], 0)
+        first = 2
+    else:
+        pupil.enter_group(bank[0], "Tab from the link into the first question")
+    for k in range(first, len(bank) + 1):
+        question = bank[k - 1]
         prompt = question[0]
         expect(pupil.showing_options() == sorted(question[2]),
                f"at question {k} the options showing are {pupil.showing_options()}")
