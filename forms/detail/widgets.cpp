@@ -236,12 +236,14 @@ void SortOnScreen(std::vector<QWidget*>& widgets) {
     std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
         return a->geometry().top() < b->geometry().top();
     });
-    // A row gathers what starts above the middle of its first widget; each row left to right.
+    // A row gathers what starts at most a few pixels below its first widget; each row left to
+    // right.
+    constexpr int kRowTolerance = 8;
     auto row = widgets.begin();
     while (row != widgets.end()) {
-        const QRect first = (*row)->geometry();
+        const int top = (*row)->geometry().top();
         auto end = std::find_if(row + 1, widgets.end(), [&](const QWidget* w) {
-            return w->geometry().top() > first.center().y();
+            return w->geometry().top() > top + kRowTolerance;
         });
         std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) {
             return a->geometry().left() < b->geometry().left();

@@ -143,7 +143,7 @@ public:
     using QWidget::QWidget;
 };
 
-// Top to bottom, then left to right within a row; ties keep their order.
+// Top to bottom, then left to right within a row (tops a few pixels apart); ties keep their order.
 void SortOnScreen(std::vector<QWidget*>& widgets);
 
 // Whether a visible widget is hidden behind siblings in front of it: all its option buttons (or,
