@@ -462,11 +462,11 @@ def take_stepwise(pupil):
     first = 1
     if p.skip_first:
         # Skipped, question 1 stays in front of question 2, under question 2's prompt: the
-        # focus lands on the options in view, which still say which question they answer.
+        # new prompt is read out, and Tab goes on to the options in view, which still say
+        # which question they answer.
         pupil.press("space")
-        got, _ = pupil.focus("the link pressed with question 1 open")
-        pupil.check_option(got, bank[0], 0)
-        expect(bank[1][0] in _labels(pupil), "the link did not show question 2's prompt")
+        pupil.expect_focus("label", bank[1][0], "the link pressed with question 1 open")
+        pupil.enter_group(bank[0], "Tab from the new prompt to the options in view")
         expect(pupil.showing_options() == sorted(bank[0][2]),
                f"with question 1 skipped the options showing are {pupil.showing_options()}")
         pupil.answer(bank[0], first=True)
