@@ -19,7 +19,6 @@ from Xlib.ext import xtest  # noqa: E402
 EVENTS = (
     "object:state-changed:focused",
     "object:state-changed:checked",
-    "object:state-changed:showing",
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "window:activate",
@@ -76,7 +75,6 @@ class Event:
         self.type = event.type
         self.detail1 = event.detail1
         self.source = Snapshot(event.source)
-        self.value = event.any_data if isinstance(event.any_data, (str, int)) else None
 
     @property
     def gained_focus(self):
@@ -110,15 +108,16 @@ class Reader:
         # The session's bus has no other program on it: every event is the program's.
         self.queue.append(Event(event))
 
-    def pump(self, seconds=0.02):
+    def pump(self, seconds=0.02, until_heard=False):
+        """Dispatches what the bus has delivered, for `seconds` or until an event is heard."""
         context = GLib.MainContext.default()
         end = time.monotonic() + seconds
         while True:
             while context.pending():
                 context.iteration(False)
-            if time.monotonic() >= end:
+            if time.monotonic() >= end or (until_heard and self.queue):
                 return
-            time.sleep(0.005)
+            time.sleep(0.002)
 
     def application(self, name):
         """The program's accessible application, once it is on the bus with a window."""
@@ -154,7 +153,7 @@ class Reader:
             if time.monotonic() >= deadline:
                 recent = "\n  ".join(map(repr, (before or self.heard)[-12:]))
                 raise Heard(f"never heard {what}; last heard:\n  {recent}")
-            self.pump()
+            self.pump(until_heard=True)
 
     def settle(self, app):
         """Waits until the program has sent every event of what it handled so far: it answers
@@ -190,7 +189,7 @@ class Reader:
             if time.monotonic() >= deadline:
                 recent = "\n  ".join(map(repr, taken[-12:]))
                 raise Heard(f"{what}: never heard {', '.join(left)}; heard:\n  {recent}")
-            self.pump()
+            self.pump(until_heard=True)
         return taken
 
 
