@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "Unit1.h"
 #include "designed_widths.h"
+#include "program.h"
 #include "shell/Unit2.h"
 #include "support/ui.h"
 
-// One executable a program (each has its own Unit1): the suite is named after it.
+// Built once, linked into one executable a program (each has its own Unit1).
 namespace {
 
 using label_widths::DesignOf;
@@ -26,10 +26,10 @@ void ExpectNearDesign(const forms::TLabel* label, int designed) {
         << designed;
 }
 
-TEST(QUIZ_SUITE, EveryLabelThatSizesItselfKeepsItsDesignedWidth) {
-    const auto* design = DesignOf(QUIZ_PROGRAM);
+TEST(LabelWidths, EveryLabelThatSizesItselfKeepsItsDesignedWidth) {
+    const auto* design = DesignOf(label_widths::ProgramName());
     ASSERT_NE(design, nullptr);
-    auto form = std::make_unique<Unit1::TForm1>();
+    const auto form = label_widths::CreateMainWindow();
 
     std::set<std::string> listed;
     for (const auto& row : design->main_window) {
@@ -44,8 +44,8 @@ TEST(QUIZ_SUITE, EveryLabelThatSizesItselfKeepsItsDesignedWidth) {
     }
 }
 
-TEST(QUIZ_SUITE, AboutBoxLabelsKeepTheirDesignedWidths) {
-    const auto* design = DesignOf(QUIZ_PROGRAM);
+TEST(LabelWidths, AboutBoxLabelsKeepTheirDesignedWidths) {
+    const auto* design = DesignOf(label_widths::ProgramName());
     ASSERT_NE(design, nullptr);
     if (design->about_product_name.empty()) GTEST_SKIP() << "no About box";
     Unit2::TAboutBox about;
