@@ -50,12 +50,20 @@ class Session:
         self.env = None
         self.display = None
         self.home = None
+        self.runtime = None
+        self.scratch = None
+        self._root = None
         self._procs = []
 
     def __enter__(self):
-        self.home = tempfile.mkdtemp(prefix="quiz-e2e-")
-        runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
+        # Home, runtime folder and the test's own files (traces) side by side, so that the home
+        # holds only what the programs write there: nothing.
+        self._root = tempfile.mkdtemp(prefix="quiz-e2e-")
+        self.home, self.runtime, self.scratch = (os.path.join(self._root, d)
+                                                 for d in ("home", "runtime", "scratch"))
+        for folder in (self.home, self.runtime, self.scratch):
+            os.mkdir(folder, 0o700)
+        runtime = self.runtime
         try:
             xvfb, number = _start_reporting(
                 ["Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
@@ -73,6 +81,13 @@ class Session:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def home_files(self):
+        """Everything under the home, as paths relative to it."""
+        found = []
+        for top, dirs, files in os.walk(self.home):
+            found += [os.path.relpath(os.path.join(top, n), self.home) for n in dirs + files]
+        return sorted(found)
 
     def adopt(self, proc):
         """Ends `proc` with the session, should a test leave it running."""
@@ -93,6 +108,7 @@ class Session:
                     proc.kill()
                     proc.wait()
         self._procs.clear()
-        if self.home:
-            shutil.rmtree(self.home, ignore_errors=True)
+        if self._root:
+            shutil.rmtree(self._root, ignore_errors=True)
+            self._root = None
         return False
