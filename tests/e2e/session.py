@@ -6,6 +6,7 @@ desktop's bus, dbus-x11's autolaunch, a user's font cache) changes what a test s
         subprocess.run([program], env=s.env)
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -28,12 +29,19 @@ def _read_line(fd, what):
     return data.decode().strip()
 
 
+def _die_with_parent():
+    # A test killed on its timeout cannot end its servers; the kernel ends them instead.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def _start_reporting(argv, what, flag):
     # Both servers print their address on a pipe once they are ready: no polling, no races.
     read_end, write_end = os.pipe()
     proc = subprocess.Popen(argv + [flag, str(write_end)], pass_fds=[write_end],
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, start_new_session=True)
+                            stderr=subprocess.DEVNULL, start_new_session=True,
+                            preexec_fn=_die_with_parent)
     os.close(write_end)
     try:
         return proc, _read_line(read_end, what)
