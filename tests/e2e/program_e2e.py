@@ -194,7 +194,9 @@ def run_in(session, program_path, name, scenario):
         # Whatever the way in or out, the home stays as it was given: empty.
         written = session.home_files()
         if written:
-            raise Failure("the program wrote in its home:\n" + "\n".join(written[:20]))
+            hint = ("\n(fontconfig found the system font cache stale: ./scripts/setup refreshes it)"
+                    if ".cache/fontconfig" in written else "")
+            raise Failure("the program wrote in its home:\n" + "\n".join(written[:20]) + hint)
         if scenario == "no-files-or-network":
             check_trace(trace)
     finally:
