@@ -17,14 +17,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "install"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 
 import layout  # noqa: E402
+from program_e2e import Failure, send_close_request, wait_for  # noqa: E402
 from session import Session  # noqa: E402
-from Xlib import X, display, protocol  # noqa: E402
+from Xlib import X, display  # noqa: E402
 
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 METAPACKAGE = "quizzes"
@@ -65,16 +65,6 @@ def packaged_doc(rel):
     parts = rel.split("/")
     return parts[:3] == ["usr", "share", "doc"] and len(parts) == 5 and \
         parts[4] in ("copyright", "changelog.gz")
-
-
-def wait_for(predicate, what):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = predicate()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise RuntimeError(f"timed out waiting for {what}")
 
 
 def windows_of_class(dpy, wm_class):
@@ -130,14 +120,10 @@ def start_from_menu(session, root, program, in_root):
         try:
             window = wait_for(lambda: windows_of_class(dpy, wm_class),
                               f"a window of class {wm_class}")[0]
-        except RuntimeError as error:
+        except Failure as error:
             proc.kill()
             return [f"{program}: {error}; {proc.communicate()[1].decode(errors='replace')}"]
-        delete = dpy.intern_atom("WM_DELETE_WINDOW")
-        window.send_event(protocol.event.ClientMessage(
-            window=window, client_type=dpy.intern_atom("WM_PROTOCOLS"),
-            data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-        dpy.flush()
+        send_close_request(dpy, window)
         try:
             code = proc.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
