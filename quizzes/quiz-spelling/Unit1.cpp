@@ -146,7 +146,7 @@ constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : GradedScreen(kDesign, shell::Photograph()) {
+TForm1::TForm1() : GradedForm(kDesign, shell::Photograph()) {
     screens::graded::BuildMenu<TForm1>(*this, "MainMenu1", kMenu);
     for (int n = 1; n <= static_cast<int>(kOptionClicks.size()); ++n) {
         OptionButton(n)->OnClick = Bind(this, kOptionClicks[static_cast<std::size_t>(n - 1)]);

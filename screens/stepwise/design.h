@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "forms/graphics.h"
-#include "screens/stepwise/walk.h"
+#include "screens/stepwise/rules.h"
 #include "shell/answer_sheet.h"
 
 // What a step-by-step program gives its screen: window settings, the looks of its controls, the

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "screens/stepwise/design.h"
-#include "screens/stepwise/walk.h"
+#include "screens/stepwise/rules.h"
 #include "support/stepwise_result_texts.h"
 
 namespace screens::stepwise {

@@ -1,4 +1,4 @@
-#include "screens/tabbed/tabbed_form.h"
+#include "screens/tabbed/form.h"
 
 #include <string>
 

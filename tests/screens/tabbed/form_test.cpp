@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/tabbed/tabbed_form.h"
-#include "screens/tabbed/tabbed_test_ui.h"
+#include "screens/tabbed/form.h"
+#include "support/tabbed_ui.h"
 #include "support/ui.h"
 
 namespace {

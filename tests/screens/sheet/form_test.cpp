@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/sheet/sheet_form.h"
+#include "screens/sheet/form.h"
 #include "shell/commands.h"
 #include "support/ui.h"
 

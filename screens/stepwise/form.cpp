@@ -1,4 +1,4 @@
-#include "screens/stepwise/stepwise_form.h"
+#include "screens/stepwise/form.h"
 
 namespace screens::stepwise {
 

@@ -1,4 +1,4 @@
-#include "screens/sheet/sheet_form.h"
+#include "screens/sheet/form.h"
 
 namespace screens::sheet {
 

@@ -1,4 +1,4 @@
-#include "screens/graded/graded_screen.h"
+#include "screens/graded/form.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ TLabel* MakeLabel(TWinControl* parent, const std::string& name, const LabelDesig
 }
 }  // namespace
 
-GradedScreen::GradedScreen(const GradedDesign& d, std::span<const unsigned char> photograph)
+GradedForm::GradedForm(const GradedDesign& d, std::span<const unsigned char> photograph)
     : TForm("Form1"), quiz_(d.bank) {
     SetCaption(d.window.caption);
     SetBounds(d.window.bounds.Left, d.window.bounds.Top, d.window.bounds.Width,
@@ -67,16 +67,16 @@ GradedScreen::GradedScreen(const GradedDesign& d, std::span<const unsigned char>
                      photograph);
 }
 
-TRadioButton* GradedScreen::OptionButton(int number) const {
+TRadioButton* GradedForm::OptionButton(int number) const {
     return buttons_.at(static_cast<std::size_t>(number - 1));
 }
 
-void GradedScreen::Answer(int question, int position) { Perform(quiz_.Answer(question, position)); }
-void GradedScreen::Result() { Perform(quiz_.Result()); }
-void GradedScreen::Finish() { Perform(quiz_.Finish()); }
-void GradedScreen::Restart() { Perform(quiz_.Restart()); }
+void GradedForm::Answer(int question, int position) { Perform(quiz_.Answer(question, position)); }
+void GradedForm::Result() { Perform(quiz_.Result()); }
+void GradedForm::Finish() { Perform(quiz_.Finish()); }
+void GradedForm::Restart() { Perform(quiz_.Restart()); }
 
-void GradedScreen::Perform(const std::vector<Step>& steps) {
+void GradedForm::Perform(const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         switch (s.act) {
             case Act::HideGroup: {

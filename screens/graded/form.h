@@ -131,9 +131,9 @@ void BuildMenu(Form& form, std::string_view menu_name, std::span<const MenuRow<F
     }
 }
 
-class GradedScreen : public forms::TForm {
+class GradedForm : public forms::TForm {
 public:
-    GradedScreen(const GradedDesign& design, std::span<const unsigned char> photograph);
+    GradedForm(const GradedDesign& design, std::span<const unsigned char> photograph);
 
     // The commands the handlers bind to.
     void Answer(int question, int position);
