@@ -13,12 +13,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Модели и алгоритмы",
-    .left = 271,
-    .top = 271,
-    .width = 876,
-    .height = 310,
+    .bounds = {271, 271, 876, 310},
     .color = clSkyBlue,
     .font = {.Name = "Times New Roman",
              .Height = 16,
@@ -40,20 +37,20 @@ constexpr screens::stepwise::Styles kStyles{
 // One row per control, as the design lays them out. All groups lie on one rectangle.
 // clang-format off
 constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 40, .top = 24, .width = 528, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 40, .top = 152, .width = 170, .height = 22},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 0},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 1},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 2},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 3},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 4},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 5},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 6},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 7},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 8},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 9},
-    Control{.name = "Button1", .role = Role::ResultButton, .left = 40, .top = 192, .width = 305, .height = 33, .tab_order = 10},
-    Control{.name = "Button2", .role = Role::ExitButton, .left = 752, .top = 192, .width = 91, .height = 33, .tab_order = 11},
+    Control{.name = "Label1", .role = Role::Prompt, .bounds = {40, 24, 528, 22}},
+    Control{.name = "Label2", .role = Role::Link, .bounds = {40, 152, 170, 22}},
+    Control{.name = "RadioGroup1", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 0},
+    Control{.name = "RadioGroup2", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 1},
+    Control{.name = "RadioGroup3", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 2},
+    Control{.name = "RadioGroup4", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 3},
+    Control{.name = "RadioGroup5", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 4},
+    Control{.name = "RadioGroup6", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 5},
+    Control{.name = "RadioGroup7", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 6},
+    Control{.name = "RadioGroup8", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 7},
+    Control{.name = "RadioGroup9", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 8},
+    Control{.name = "RadioGroup10", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 9},
+    Control{.name = "Button1", .role = Role::ResultButton, .bounds = {40, 192, 305, 33}, .tab_order = 10},
+    Control{.name = "Button2", .role = Role::ExitButton, .bounds = {752, 192, 91, 33}, .tab_order = 11},
 };
 
 constexpr std::array kBank{

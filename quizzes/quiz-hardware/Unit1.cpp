@@ -13,12 +13,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Аппаратная реализация компьютера. Файловая система.",
-    .left = 223,
-    .top = 119,
-    .width = 799,
-    .height = 393,
+    .bounds = {223, 119, 799, 393},
     .color = clSkyBlue,
     .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
 };
@@ -33,23 +30,30 @@ constexpr screens::stepwise::Styles kStyles{
     .buttons = clWindowText,
 };
 
+// RadioGroup2 alone is in the Western character set, which draws Cyrillic alike.
+constexpr TFont kAnsiGroupFont{.Name = "Times New Roman",
+                               .Height = 19,
+                               .Bold = true,
+                               .Color = clBlue,
+                               .Charset = TFontCharset::ANSI_CHARSET};
+
 // One row per control, as the design lays them out. The buttons come first, and Button1 exits.
 // clang-format off
 constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 16, .top = 56, .width = 669, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 16, .top = 232, .width = 170, .height = 22},
-    Control{.name = "Button1", .role = Role::ExitButton, .left = 528, .top = 272, .width = 121, .height = 33, .tab_order = 0},
-    Control{.name = "Button2", .role = Role::ResultButton, .left = 16, .top = 272, .width = 369, .height = 33, .tab_order = 1},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 2},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 3, .charset = TFontCharset::ANSI_CHARSET},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 4},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 5},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 6},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 7},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 8},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 9},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 10},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 16, .top = 96, .width = 625, .height = 129, .tab_order = 11},
+    Control{.name = "Label1", .role = Role::Prompt, .bounds = {16, 56, 669, 22}},
+    Control{.name = "Label2", .role = Role::Link, .bounds = {16, 232, 170, 22}},
+    Control{.name = "Button1", .role = Role::ExitButton, .bounds = {528, 272, 121, 33}, .tab_order = 0},
+    Control{.name = "Button2", .role = Role::ResultButton, .bounds = {16, 272, 369, 33}, .tab_order = 1},
+    Control{.name = "RadioGroup1", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 2},
+    Control{.name = "RadioGroup2", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 3, .font = kAnsiGroupFont},
+    Control{.name = "RadioGroup3", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 4},
+    Control{.name = "RadioGroup4", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 5},
+    Control{.name = "RadioGroup5", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 6},
+    Control{.name = "RadioGroup6", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 7},
+    Control{.name = "RadioGroup7", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 8},
+    Control{.name = "RadioGroup8", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 9},
+    Control{.name = "RadioGroup9", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 10},
+    Control{.name = "RadioGroup10", .role = Role::Group, .bounds = {16, 96, 625, 129}, .tab_order = 11},
 };
 
 constexpr std::array kBank{

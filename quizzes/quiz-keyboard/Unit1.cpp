@@ -13,12 +13,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Клавиатура. Клавиши назначения.",
-    .left = 192,
-    .top = 114,
-    .width = 795,
-    .height = 361,
+    .bounds = {192, 114, 795, 361},
     .color = clSkyBlue,
     .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
 };
@@ -36,20 +33,20 @@ constexpr screens::stepwise::Styles kStyles{
 // One row per control, as the design lays them out.
 // clang-format off
 constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 16, .top = 40, .width = 682, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 16, .top = 192, .width = 170, .height = 22},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 0},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 1},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 2},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 3},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 4},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 5},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 16, .top = 62, .width = 625, .height = 115, .tab_order = 6},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 16, .top = 66, .width = 625, .height = 111, .tab_order = 7},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 16, .top = 61, .width = 625, .height = 116, .tab_order = 8},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 9},
-    Control{.name = "Button1", .role = Role::ResultButton, .left = 16, .top = 233, .width = 289, .height = 32, .tab_order = 10},
-    Control{.name = "Button2", .role = Role::ExitButton, .left = 544, .top = 229, .width = 97, .height = 36, .tab_order = 11},
+    Control{.name = "Label1", .role = Role::Prompt, .bounds = {16, 40, 682, 22}},
+    Control{.name = "Label2", .role = Role::Link, .bounds = {16, 192, 170, 22}},
+    Control{.name = "RadioGroup1", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 0},
+    Control{.name = "RadioGroup2", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 1},
+    Control{.name = "RadioGroup3", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 2},
+    Control{.name = "RadioGroup4", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 3},
+    Control{.name = "RadioGroup5", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 4},
+    Control{.name = "RadioGroup6", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 5},
+    Control{.name = "RadioGroup7", .role = Role::Group, .bounds = {16, 62, 625, 115}, .tab_order = 6},
+    Control{.name = "RadioGroup8", .role = Role::Group, .bounds = {16, 66, 625, 111}, .tab_order = 7},
+    Control{.name = "RadioGroup9", .role = Role::Group, .bounds = {16, 61, 625, 116}, .tab_order = 8},
+    Control{.name = "RadioGroup10", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 9},
+    Control{.name = "Button1", .role = Role::ResultButton, .bounds = {16, 233, 289, 32}, .tab_order = 10},
+    Control{.name = "Button2", .role = Role::ExitButton, .bounds = {544, 229, 97, 36}, .tab_order = 11},
 };
 
 constexpr std::array kBank{
