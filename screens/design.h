@@ -46,6 +46,18 @@ struct MenuRow {
     void (Form::*click)(forms::TObject*) = nullptr;
 };
 
+// The number N of a name "<prefix>N" (N from 1), or 0 for any other name.
+constexpr int NumberIn(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0')
+        return 0;
+    int n = 0;
+    for (char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9' || n > 9999) return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 template <class Role>
 constexpr bool NamesAreUnique(std::span<const Row<Role>> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -43,16 +43,7 @@ inline constexpr std::string_view kLinkCaption = "Следующий вопро�
 inline constexpr std::string_view kResultCaption = "Результат тестирования";
 
 // RadioGroupN's N, or 0 for any other name.
-constexpr int GroupNumber(std::string_view name) {
-    constexpr std::string_view prefix = "RadioGroup";
-    if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
-    int n = 0;
-    for (char c : name.substr(prefix.size())) {
-        if (c < '0' || c > '9' || n > kQuestions) return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+constexpr int GroupNumber(std::string_view name) { return NumberIn(name, "RadioGroup"); }
 
 // The screen relies on this shape: Label1 the prompt and Label2 the link, taking no focus; the
 // ten groups created in the order RadioGroup1 .. RadioGroup10 (so each earlier question lies in

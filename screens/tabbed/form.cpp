@@ -2,102 +2,76 @@
 
 #include <string>
 
+#include "screens/form.h"
+
 namespace screens::tabbed {
 
 using namespace forms;
 
-namespace {
-
-// The look the three programs share.
-constexpr TColor kWindowColour = clSkyBlue;
-constexpr TFont kWindowFont{};  // "MS Sans Serif", 8 pt; also the tabs' and panels' captions
-constexpr TFont kPromptFont{.Name = "Times New Roman",
-                            .Height = 19,
-                            .Bold = true,
-                            .Color = clYellow,
-                            .Charset = TFontCharset::RUSSIAN_CHARSET};
-constexpr TFont kOptionsFont{.Name = "Times New Roman",
-                             .Height = 16,
-                             .Bold = true,
-                             .Color = clBlue,
-                             .Charset = TFontCharset::RUSSIAN_CHARSET};
-
-constexpr TFont TimesBold(int height, TColor colour) {
-    return {.Name = "Times New Roman",
-            .Height = height,
-            .Bold = true,
-            .Color = colour,
-            .Charset = TFontCharset::RUSSIAN_CHARSET};
-}
-
-std::string Numbered(std::string_view kind, int number) {
-    return std::string(kind) + std::to_string(number);
-}
-
-}  // namespace
-
-TabbedForm::TabbedForm(const WindowSettings& window,
-                       std::span<const shell::Question, kQuestions> bank, const Layout& layout,
-                       std::span<const unsigned char> photograph)
-    : TForm("Form1"), state_(bank) {
+TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> photograph)
+    : TForm("Form1"), state_(design.bank.first<kQuestions>()) {
     MainMenu1 = CreateMenu("MainMenu1");
-    N1 = MainMenu1->Add("N1", "Тест");
-    N2 = N1->Add("N2", "Результат");
-    N3 = N1->Add("N3", "Выход");
-    N4 = MainMenu1->Add("N4", "Помощь");
-    N5 = N4->Add("N5", window.instructions_item);
-    N6 = N4->Add("N6", "О программе");
+    N1 = MainMenu1->Add("N1", looks::kTestMenu);
+    N2 = N1->Add("N2", looks::kResultItem);
+    N3 = N1->Add("N3", looks::kExit);
+    N4 = MainMenu1->Add("N4", looks::kHelpMenu);
+    N5 = N4->Add("N5", design.instructions_item);
+    N6 = N4->Add("N6", looks::kAboutItem);
+    Open(*this, design.window);
 
-    SetCaption(window.caption);
-    SetBounds(window.left, window.top, window.width, window.height);
-    SetColor(kWindowColour);
-    SetFont(kWindowFont);
-
-    const ResultLabel& r = layout.result;
-    result_ = Create<TLabel>(this, Numbered("Label", r.number));
-    result_->SetFont(TimesBold(r.font_height, clRed));
-    result_->SetBounds(r.left, r.top, 0, r.height);
-
-    PageControl1 = Create<TPageControl>(this, "PageControl1");
-    const TRect& pc = layout.page_control;
-    PageControl1->SetBounds(pc);
-    PageControl1->SetTabOrder(0);
-    for (int k = 1; k <= kQuestions; ++k) {
-        const shell::Question& q = bank[Index(k)];
-        const Page& place = layout.pages[Index(k)];
-        TTabSheet* page = Create<TTabSheet>(PageControl1, Numbered("TabSheet", k));
-        page->SetCaption(std::to_string(k) + " вопрос");
-
-        TLabel* prompt = Create<TLabel>(page, Numbered("Label", layout.first_prompt_label + k - 1));
-        prompt->SetFont(kPromptFont);
-        prompt->SetBounds(place.prompt);
-        prompt->SetCaption(q.prompt);
-
-        TRadioGroup* group = Create<TRadioGroup>(page, Numbered("RadioGroup", k));
-        group->SetFont(kOptionsFont);
-        group->SetBounds(place.options);
-        group->SetItems(q.Options());
-        group->SetTabOrder(0);
-        prompt->SetFocusControl(group);
-
-        pages_[Index(k)] = page;
-        prompts_[Index(k)] = prompt;
-        groups_[Index(k)] = group;
+    const auto tiles = CoverTiles(design.layout);
+    for (const Control& c : design.layout) {
+        const std::size_t q = c.question > 0 ? Index(c.question) : 0;
+        switch (c.role) {
+            case Role::Result:
+                result_ = Create<TLabel>(this, c.name);
+                result_->SetFont(*c.font);
+                result_->SetBounds(c.bounds);
+                break;
+            case Role::Pages:
+                PageControl1 = Create<TPageControl>(this, c.name);
+                PageControl1->SetBounds(c.bounds);
+                PageControl1->SetTabOrder(c.tab_order);
+                break;
+            case Role::Page:
+                pages_[q] = Create<TTabSheet>(PageControl1, c.name);
+                pages_[q]->SetCaption(std::to_string(c.question) + " вопрос");
+                break;
+            case Role::Prompt:
+                prompts_[q] = Create<TLabel>(pages_[q], c.name);
+                prompts_[q]->SetFont(looks::kPrompt);
+                prompts_[q]->SetBounds(c.bounds);
+                prompts_[q]->SetCaption(design.bank[q].prompt);
+                break;
+            case Role::Options:
+                groups_[q] = Create<TRadioGroup>(pages_[q], c.name);
+                groups_[q]->SetFont(looks::kOptions);
+                groups_[q]->SetBounds(c.bounds);
+                groups_[q]->SetItems(design.bank[q].Options());
+                groups_[q]->SetTabOrder(c.tab_order);
+                break;
+            case Role::ExitButton:
+                Button1 = Create<TButton>(this, c.name);
+                Button1->SetFont(*c.font);
+                Button1->SetCaption(looks::kExit);
+                Button1->SetBounds(c.bounds);
+                Button1->SetTabOrder(c.tab_order);
+                break;
+            case Role::Picture:
+                picture_.emplace(*this,
+                                 picture::PictureDesign{.image_name = c.name,
+                                                        .image = TileOf(c.bounds),
+                                                        .stretch = design.stretch,
+                                                        .panels = tiles},
+                                 photograph);
+                Image1 = picture_->Image();
+                break;
+            case Role::Cover:  // made with the picture
+                break;
+        }
     }
+    for (int k = 1; k <= kQuestions; ++k) Prompt(k)->SetFocusControl(RadioGroup(k));
     PageControl1->SetActivePage(TabSheet(1));
-
-    Button1 = Create<TButton>(this, "Button1");
-    Button1->SetFont(TimesBold(layout.button.font_height, clWindowText));
-    Button1->SetCaption("Выход");
-    Button1->SetBounds(layout.button.bounds);
-    Button1->SetTabOrder(1);
-
-    picture_.emplace(
-        *this,
-        picture::PictureDesign{
-            .image = layout.image.area, .stretch = layout.image.stretch, .panels = layout.panels},
-        photograph);
-    Image1 = picture_->Image();
 }
 
 void TabbedForm::Answer(int k) {
