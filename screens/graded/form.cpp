@@ -2,69 +2,84 @@
 
 #include <string>
 
+#include "screens/form.h"
+
 namespace screens::graded {
 
 using namespace forms;
+using picture::Tile;
 
-namespace {
-TLabel* MakeLabel(TWinControl* parent, const std::string& name, const LabelDesign& d,
-                  std::string_view caption) {
-    auto* label = parent->Form()->Create<TLabel>(parent, name);
-    label->SetFont(d.font);
-    label->SetCaption(caption);
-    label->SetBounds(d.bounds);
-    return label;
-}
-}  // namespace
-
-GradedForm::GradedForm(const GradedDesign& d, std::span<const unsigned char> photograph)
+GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograph)
     : TForm("Form1"), quiz_(d.bank) {
-    SetCaption(d.window.caption);
-    SetBounds(d.window.bounds.Left, d.window.bounds.Top, d.window.bounds.Width,
-              d.window.bounds.Height);
-    SetColor(d.window.color);
-    SetFont(d.window.font);
+    Open(*this, d.window);
 
-    const int n = quiz_.Questions();
-    // The picture is made last, with its panels, so that the panels come after the pages; the
-    // image lies beneath every windowed control wherever it is made.
-    MakeLabel(this, "Label" + std::to_string(n + 1), d.mark_caption, d.mark_caption.caption);
-    mark_ = MakeLabel(this, "Label" + std::to_string(n + 2), d.mark, "");
-    // A screen reader hears the mark with the words the pupil sees beside it.
-    mark_->SetAccessibleDescription(d.mark_caption.caption);
-
-    auto* pages = Create<TPageControl>(this, "PageControl1");
-    pages_ = pages;
-    pages->SetBounds(d.page_control);
+    std::vector<Tile> tiles;
+    for (const Control& c : d.layout) {
+        if (c.role == Role::Cover) tiles.push_back(TileOf(c.bounds));
+    }
     buttons_.resize(static_cast<std::size_t>(quiz_.Buttons()));
-    for (int q = 1; q <= n; ++q) {
-        const shell::Question& question = d.bank[static_cast<std::size_t>(q - 1)];
-        const PageDesign& page_design = d.pages[static_cast<std::size_t>(q - 1)];
-        const std::string k = std::to_string(q);
-        auto* page = Create<TTabSheet>(pages, "TabSheet" + k);
-        page->SetCaption(k + " вопрос");
-        TLabel* prompt = MakeLabel(page, "Label" + k, page_design.prompt, question.prompt);
-        auto* box = Create<TGroupBox>(page, "GroupBox" + k);
-        box->SetBounds(page_design.box);
-        prompt->SetFocusControl(box);
-        groups_.push_back(box);
-        for (const OptionButtons& row : page_design.options) {
-            for (int i = 0; row.first != 0 && i < row.count; ++i) {
-                const int number = row.first + i;
-                auto* button = Create<TRadioButton>(box, "RadioButton" + std::to_string(number));
-                button->SetBounds(row.left, row.tops[static_cast<std::size_t>(i)], row.size.width,
-                                  row.size.height);
-                button->SetCaption(
-                    question.options[static_cast<std::size_t>(number - quiz_.FirstButton(q))]);
-                buttons_[static_cast<std::size_t>(number - 1)] = button;
+    TLabel* mark_caption = nullptr;
+    TTabSheet* page = nullptr;
+    TLabel* prompt = nullptr;
+    TGroupBox* box = nullptr;
+    for (const Control& c : d.layout) {
+        const shell::Question* question =
+            c.question > 0 ? &d.bank[static_cast<std::size_t>(c.question - 1)] : nullptr;
+        switch (c.role) {
+            case Role::MarkCaption:
+            case Role::Mark:
+            case Role::Prompt: {
+                TWinControl* parent =
+                    c.role == Role::Prompt ? page : static_cast<TWinControl*>(this);
+                auto* label = Create<TLabel>(parent, c.name);
+                label->SetFont(*c.font);
+                label->SetCaption(c.role == Role::Prompt ? question->prompt : c.text);
+                label->SetBounds(c.bounds);
+                if (c.role == Role::MarkCaption) mark_caption = label;
+                if (c.role == Role::Mark) mark_ = label;
+                if (c.role == Role::Prompt) prompt = label;
+                break;
             }
+            case Role::Pages:
+                pages_ = Create<TPageControl>(this, c.name);
+                pages_->SetBounds(c.bounds);
+                break;
+            case Role::Page:
+                page = Create<TTabSheet>(pages_, c.name);
+                page->SetCaption(std::to_string(c.question) + " вопрос");
+                break;
+            case Role::Box:
+                box = Create<TGroupBox>(page, c.name);
+                box->SetBounds(c.bounds);
+                prompt->SetFocusControl(box);
+                groups_.push_back(box);
+                break;
+            case Role::Option: {
+                const int number = NumberIn(c.name, "RadioButton");
+                auto* button = Create<TRadioButton>(box, c.name);
+                button->SetBounds(c.bounds);
+                button->SetCaption(question->options[static_cast<std::size_t>(
+                    number - quiz_.FirstButton(c.question))]);
+                buttons_[static_cast<std::size_t>(number - 1)] = button;
+                break;
+            }
+            case Role::Picture:
+                // The image lies beneath every windowed control wherever it is made; its panels,
+                // made with it, come after the pages.
+                picture_.emplace(*this,
+                                 picture::PictureDesign{.image_name = c.name,
+                                                        .image = TileOf(c.bounds),
+                                                        .stretch = true,
+                                                        .panels = tiles},
+                                 photograph);
+                break;
+            case Role::Cover:  // made with the picture
+                break;
         }
     }
-    pages->SetActivePage(pages->Pages()[static_cast<std::size_t>(d.opens_on - 1)]);
-
-    picture_.emplace(*this,
-                     picture::PictureDesign{.image = d.image, .stretch = true, .panels = d.panels},
-                     photograph);
+    // A screen reader hears the mark with the words the pupil sees beside it.
+    mark_->SetAccessibleDescription(mark_caption->Caption());
+    pages_->SetActivePage(pages_->Pages()[static_cast<std::size_t>(d.opens_on - 1)]);
 }
 
 TRadioButton* GradedForm::OptionButton(int number) const {
