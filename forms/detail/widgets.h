@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "forms/graphics.h"
@@ -58,6 +59,16 @@ private:
     bool tab_stop_ = false;
     QPointer<QWidget> came_from_;
     QWidget* ring_ = nullptr;
+
+    struct Measured {
+        QString text;
+        QFont font;
+        bool wrap = false;
+        int width = 0;  // only when wrapping
+        bool operator==(const Measured&) const = default;
+    };
+    std::optional<Measured> measured_;
+    QSize fitted_;
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
