@@ -187,9 +187,10 @@ TEST_P(SheetProgram, TabReachesEveryOpenQuestionAndBothButtons) {
         PressKey(*form, Qt::Key_Tab);
         seen.push_back(FocusWidget());
         // An option as wide as a long group cannot be; it starts at the view's left edge.
-        if (FocusWidget()->width() <= ViewSize(*form).width())
+        if (FocusWidget()->width() <= ViewSize(*form).width()) {
             EXPECT_TRUE(WhollyInView(*form, FocusWidget()))
                 << FocusWidget()->parentWidget()->objectName().toStdString();
+        }
     } while (FocusWidget() != first && seen.size() < 40);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(Want().questions + 2));
     for (int q = 1; q <= Want().questions; ++q) {
@@ -236,8 +237,9 @@ TEST_P(SheetProgram, TheKeyboardAloneTakesTheQuiz) {
     for (int answered = 0; answered < Want().questions; ++answered) {
         const int q = question_in_focus();
         ASSERT_NE(q, 0) << "after " << answered << " answers";
-        if (Group(q)->Width() <= ViewSize(*form).width())
+        if (Group(q)->Width() <= ViewSize(*form).width()) {
             EXPECT_TRUE(WhollyInView(*form, Group(q)->Widget())) << "question " << q;
+        }
         for (int i = 0; i < Want().right[static_cast<std::size_t>(q - 1)]; ++i)
             PressKey(*form, Qt::Key_Down);
         PressKey(*form, Qt::Key_Space);
