@@ -23,7 +23,7 @@ constexpr screens::Window kWindow{
 };
 
 // Question 2's first option begins with a Latin a (U+0061), its second with a Cyrillic а.
-constexpr std::array<shell::Question, 6> kBank{{
+constexpr shell::Question kBank[] = {
     {.number = 1,
      .prompt = "ж...-ш... пишется с буквой  ",
      .options = {"ы", "и", "е", "и"},
@@ -48,7 +48,7 @@ constexpr std::array<shell::Question, 6> kBank{{
      .prompt = "Сколько всего падежей в русском языке?",
      .options = {"6", "5", "7", "5"},
      .correct = 0},
-}};
+};
 static_assert(shell::IsWellFormed(kBank));
 
 constexpr TFont kMarkCaption{.Height = 19, .Bold = true, .Color = clBlue};
@@ -126,7 +126,7 @@ constexpr screens::graded::Design kDesign{
 };
 static_assert(screens::graded::IsWellFormed(kDesign));
 
-constexpr std::array<MenuRow<TForm1>, 8> kMenu{{
+constexpr MenuRow<TForm1> kMenu[] = {
     {.name = "N1", .caption = "Меню"},
     {.name = "N5", .caption = "Тест", .parent = "N1"},
     {.name = "N6", .caption = "Заново", .parent = "N5", .click = &TForm1::N6Click},
@@ -135,7 +135,7 @@ constexpr std::array<MenuRow<TForm1>, 8> kMenu{{
     {.name = "N3", .caption = "Выход", .parent = "N1", .click = &TForm1::N3Click},
     {.name = "N4", .caption = "Справка"},
     {.name = "N8", .caption = "Помощь", .parent = "N4", .click = &TForm1::N8Click},
-}};
+};
 static_assert(screens::IsWellFormed<TForm1>(kMenu));
 
 constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
