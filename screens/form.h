@@ -9,7 +9,7 @@
 // Building a window from the shared design rows.
 namespace screens {
 
-inline void Open(forms::TForm& form, const Window& w) {
+inline void ApplyWindow(forms::TForm& form, const Window& w) {
     form.SetCaption(w.caption);
     form.SetColor(w.color);
     form.SetFont(w.font);

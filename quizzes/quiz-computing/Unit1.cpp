@@ -94,7 +94,6 @@ constexpr Control kLayout[] = {
     {.name = "Button2", .role = ExitButton, .bounds = {744, 1107, 89, 25}, .tab_order = 11, .font = screens::looks::TimesBold(21, clBlack)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
@@ -102,6 +101,7 @@ constexpr screens::sheet::Design kDesign{
     .layout = kLayout,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

@@ -99,7 +99,6 @@ constexpr Control kLayout[] = {
     {.name = "Button2", .role = ExitButton, .bounds = {760, 1056, 97, 25}, .tab_order = 11, .font = screens::looks::TimesBold(19, clWindowText)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
@@ -107,6 +106,7 @@ constexpr screens::sheet::Design kDesign{
     .layout = kLayout,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

@@ -90,7 +90,6 @@ constexpr Control kLayout[] = {
     {.name = "Button2", .role = ExitButton, .bounds = {816, 812, 81, 25}, .tab_order = 9, .font = screens::looks::TimesBold(21, clBlue)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
@@ -99,6 +98,7 @@ constexpr screens::sheet::Design kDesign{
     .rule = screens::sheet::kEightQuestionRule,
     .options_font = std::nullopt,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

@@ -98,7 +98,6 @@ constexpr Control kLayout[] = {
     {.name = "Button2", .role = CountButton, .bounds = {16, 1019, 417, 25}, .tab_order = 11, .font = screens::looks::TimesBold(19, clWindowText)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
 
 // Both buttons.
 
@@ -108,6 +107,7 @@ constexpr screens::sheet::Design kDesign{
     .layout = kLayout,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

@@ -11,7 +11,7 @@ using picture::Tile;
 
 GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograph)
     : TForm("Form1"), quiz_(d.bank) {
-    Open(*this, d.window);
+    ApplyWindow(*this, d.window);
 
     std::vector<Tile> tiles;
     for (const Control& c : d.layout) {

@@ -69,4 +69,9 @@ constexpr bool LayoutFits(std::span<const Control> layout, std::span<const shell
     return true;
 }
 
+// A well-formed bank, a layout of the shape above and a rule with at least one band.
+constexpr bool IsWellFormed(const Design& d) {
+    return shell::IsWellFormed(d.bank) && LayoutFits(d.layout, d.bank) && !d.rule.empty();
+}
+
 }  // namespace screens::sheet

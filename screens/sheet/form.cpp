@@ -9,7 +9,7 @@ using namespace forms;
 SheetForm::SheetForm(const Design& design)
     : TForm("Form1"), state_(design.bank, design.rule), groups_(design.bank.size(), nullptr) {
     std::vector<TLabel*> prompts(design.bank.size(), nullptr);
-    Open(*this, design.window);
+    ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
         const auto question = static_cast<std::size_t>(c.question - 1);

@@ -34,7 +34,7 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
     TMenuItem* help = menu->Add("N3", looks::kHelpMenu);
     instructions_item_ = help->Add("N4", looks::kInstructionsItem);
     about_item_ = help->Add("N5", looks::kAboutItem);
-    Open(*this, design.window);
+    ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
         TControl* control = nullptr;

@@ -17,7 +17,7 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
     N4 = MainMenu1->Add("N4", looks::kHelpMenu);
     N5 = N4->Add("N5", design.instructions_item);
     N6 = N4->Add("N6", looks::kAboutItem);
-    Open(*this, design.window);
+    ApplyWindow(*this, design.window);
 
     const auto tiles = CoverTiles(design.layout);
     for (const Control& c : design.layout) {
