@@ -145,8 +145,8 @@ def run(program_path, scenario):
 
 def run_in(session, program_path, name, scenario):
     caption, exit_button, has_menu, exit_item, about_item, _ = PROGRAMS[name]
-    env, disp, home = session.env, session.display, session.home
-    trace = os.path.join(home, "trace")
+    env, disp = session.env, session.display
+    trace = os.path.join(session.scratch, "trace")
     argv = [program_path]
     if scenario == "command-line":
         argv += ["-platform", "nosuch", "-style", "nosuch", "-reverse", "--help", "-qwindowgeometry",
@@ -191,8 +191,14 @@ def run_in(session, program_path, name, scenario):
         output = proc.stdout.read().decode(errors="replace")
         if code != 0:
             raise Failure(f"exit code {code}; output:\n{output}")
+        # Whatever the way in or out, the home stays as it was given: empty.
+        written = session.home_files()
+        if written:
+            hint = ("\n(fontconfig found the system font cache stale: ./scripts/setup refreshes it)"
+                    if ".cache/fontconfig" in written else "")
+            raise Failure("the program wrote in its home:\n" + "\n".join(written[:20]) + hint)
         if scenario == "no-files-or-network":
-            check_trace(trace, home)
+            check_trace(trace)
     finally:
         if proc and proc.poll() is None:
             proc.kill()
@@ -203,7 +209,7 @@ def run_in(session, program_path, name, scenario):
 WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
 
 
-def check_trace(trace, home):
+def check_trace(trace):
     problems = []
     with open(trace) as f:
         for line in f:
