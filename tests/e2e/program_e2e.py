@@ -42,7 +42,7 @@ PROGRAMS = {
 
 def scenarios_of(name):
     _, exit_button, _, exit_item, about_item, enter_exits = PROGRAMS[name]
-    found = ["close-request", "command-line", "no-files-or-network"]
+    found = ["close-request", "command-line", "no-files-or-network", "no-session-bus"]
     if exit_button:
         found.append("exit-button")
     if exit_item:
@@ -155,6 +155,12 @@ def run_in(session, program_path, name, scenario):
         argv = ["strace", "-f", "-qq", "-o", trace, "-e",
                 "trace=socket,connect,bind,open,openat,creat,rename,renameat,unlink,unlinkat,"
                 "mkdir,mkdirat"] + argv
+    if scenario == "no-session-bus":
+        # A bare X session: with no bus to find, libdbus would launch one (dbus-x11's
+        # dbus-launch) that outlives the program; whether dbus-x11 is installed or not, the
+        # attempt shows as an exec.
+        env = {k: v for k, v in env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        argv = ["strace", "-f", "-qq", "-o", trace, "-e", "trace=execve"] + argv
     dpy = None
     proc = None
     try:
@@ -199,6 +205,11 @@ def run_in(session, program_path, name, scenario):
             raise Failure("the program wrote in its home:\n" + "\n".join(written[:20]) + hint)
         if scenario == "no-files-or-network":
             check_trace(trace)
+        if scenario == "no-session-bus":
+            with open(trace) as f:
+                launches = [line.strip() for line in f if "dbus-launch" in line]
+            if launches:
+                raise Failure("the program tried to launch a session bus:\n" + launches[0])
     finally:
         if proc and proc.poll() is None:
             proc.kill()

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "Unit1.h"
-#include "expectations.h"
+#include "program.h"
 #include "shell/Unit2.h"
 #include "shell/commands.h"
 #include "support/stepwise_result_texts.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/sheet/sheet_form.h"
+#include "screens/sheet/form.h"
 #include "shell/commands.h"
 #include "support/ui.h"
 
@@ -34,6 +34,8 @@ constexpr shell::Question kBank[] = {
 };
 static_assert(shell::IsWellFormed(kBank));
 
+constexpr TFont kButtonFont{.Name = "Times New Roman", .Height = 19, .Bold = true};
+
 // clang-format off
 constexpr Control kLayout[] = {
     {.name = "Label1", .role = Prompt, .bounds = {16, 8, 120, 22}, .question = 1},
@@ -41,11 +43,11 @@ constexpr Control kLayout[] = {
     {.name = "Label3", .role = Prompt, .bounds = {16, 216, 120, 22}, .question = 3},
     {.name = "Label4", .role = CountLabel, .bounds = {448, 340, 5, 24}},
     {.name = "Label5", .role = VerdictLabel, .bounds = {472, 340, 5, 24}},
-    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 400, 73}, .question = 1, .tab_order = 0},
-    {.name = "RadioGroup2", .role = Options, .bounds = {16, 136, 400, 73}, .question = 2, .tab_order = 1},
-    {.name = "RadioGroup3", .role = Options, .bounds = {16, 240, 400, 89}, .question = 3, .tab_order = 2},
-    {.name = "Button1", .role = CountButton, .bounds = {16, 340, 417, 25}, .tab_order = 3},
-    {.name = "Button2", .role = ExitButton, .bounds = {600, 346, 97, 25}, .tab_order = 4},
+    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 400, 73}, .tab_order = 0, .question = 1},
+    {.name = "RadioGroup2", .role = Options, .bounds = {16, 136, 400, 73}, .tab_order = 1, .question = 2},
+    {.name = "RadioGroup3", .role = Options, .bounds = {16, 240, 400, 89}, .tab_order = 2, .question = 3},
+    {.name = "Button1", .role = CountButton, .bounds = {16, 340, 417, 25}, .tab_order = 3, .font = kButtonFont},
+    {.name = "Button2", .role = ExitButton, .bounds = {600, 346, 97, 25}, .tab_order = 4, .font = kButtonFont},
 };
 // clang-format on
 static_assert(LayoutFits(kLayout, kBank));
@@ -53,15 +55,11 @@ static_assert(LayoutFits(kLayout, kBank));
 // A rule of the sheet's own, so that each band shows which way the count went.
 constexpr Band kBands[] = {{3, " все"}, {1, " часть"}, {0, " ни одного"}};
 
-constexpr TFont kButtonFont{.Name = "Times New Roman", .Height = 19, .Bold = true};
-
 // The whole sheet fits the window, so that every control can be clicked where it stands.
 constexpr Design kDesign{
-    .window = {.caption = "Лист", .left = 100, .top = 100, .width = 716, .height = 600},
+    .window = {.caption = "Лист", .bounds = {100, 100, 716, 600}},
     .bank = kBank,
     .layout = kLayout,
-    .count_button_font = kButtonFont,
-    .exit_button_font = kButtonFont,
     .rule = kBands,
 };
 

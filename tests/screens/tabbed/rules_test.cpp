@@ -1,11 +1,15 @@
 #include "screens/tabbed/rules.h"
+#include "screens/tabbed/design.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -186,6 +190,104 @@ INSTANTIATE_TEST_SUITE_P(
         SeenCase{"LastColumn", {5, 10}, {{150, 200}, {150, 220}, {141, 210}}, {{140, 205}}},
         SeenCase{"OutsideThePicture", {}, {{99, 200}, {151, 210}, {120, 221}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace layout {
+
+constexpr std::array<std::string_view, kQuestions> kPages{
+    "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+    "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+constexpr std::array<std::string_view, kQuestions> kPrompts{
+    "Prompt1", "Prompt2", "Prompt3", "Prompt4", "Prompt5",
+    "Prompt6", "Prompt7", "Prompt8", "Prompt9", "Prompt10"};
+constexpr std::array<std::string_view, kQuestions> kGroups{
+    "RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "RadioGroup5",
+    "RadioGroup6", "RadioGroup7", "RadioGroup8", "RadioGroup9", "RadioGroup10"};
+constexpr std::array<std::string_view, kQuestions> kPanels{"Panel1", "Panel2", "Panel3", "Panel4",
+                                                           "Panel5", "Panel6", "Panel7", "Panel8",
+                                                           "Panel9", "Panel10"};
+
+// A layout of the screen's shape, the picture 101 x 51 under panels of 21 x 26.
+std::vector<Control> Good() {
+    std::vector<Control> rows{
+        {.name = "Label1", .role = Role::Result, .bounds = {300, 8, 0, 24}, .font = forms::TFont{}},
+        {.name = "PageControl1", .role = Role::Pages, .bounds = {8, 8, 280, 200}, .tab_order = 0},
+    };
+    for (int k = 1; k <= kQuestions; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        rows.push_back(
+            {.name = kPages[i], .role = Role::Page, .parent = "PageControl1", .question = k});
+        rows.push_back({.name = kPrompts[i],
+                        .role = Role::Prompt,
+                        .parent = kPages[i],
+                        .bounds = {8, 8, 100, 22},
+                        .question = k});
+        rows.push_back({.name = kGroups[i],
+                        .role = Role::Options,
+                        .parent = kPages[i],
+                        .bounds = {8, 40, 200, 100},
+                        .tab_order = 0,
+                        .question = k});
+    }
+    rows.push_back({.name = "Button1",
+                    .role = Role::ExitButton,
+                    .bounds = {300, 200, 80, 30},
+                    .tab_order = 1,
+                    .font = forms::TFont{}});
+    rows.push_back({.name = "Image1", .role = Role::Picture, .bounds = {8, 240, 101, 51}});
+    for (int k = 1; k <= kQuestions; ++k) {
+        const int column = (k - 1) % 5, row = (k - 1) / 5;
+        rows.push_back({.name = kPanels[static_cast<std::size_t>(k - 1)],
+                        .role = Role::Cover,
+                        .bounds = {8 + 20 * column, 240 + 25 * row, 21, 26},
+                        .question = k});
+    }
+    return rows;
+}
+
+Control& Named(std::vector<Control>& rows, std::string_view name) {
+    for (Control& c : rows) {
+        if (c.name == name) return c;
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+TEST(TabbedLayout, AcceptsTheScreensShape) { EXPECT_TRUE(IsTabbedLayout(Good())); }
+
+TEST(TabbedLayout, RejectsWhatTheScreenCannotBuild) {
+    using Change = std::function<void(std::vector<Control>&)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"pages out of order",
+         [](auto& l) {
+             std::swap(Named(l, "TabSheet3").question, Named(l, "TabSheet4").question);
+         }},
+        {"a prompt on another page", [](auto& l) { Named(l, "Prompt2").parent = "TabSheet1"; }},
+        {"options of no question", [](auto& l) { Named(l, "RadioGroup5").question = 0; }},
+        {"options outside the page's tab order",
+         [](auto& l) { Named(l, "RadioGroup5").tab_order = kNoTabStop; }},
+        {"a page off the page control", [](auto& l) { Named(l, "TabSheet2").parent = {}; }},
+        {"a result label without its font", [](auto& l) { Named(l, "Label1").font.reset(); }},
+        {"the exit button no tab stop",
+         [](auto& l) { Named(l, "Button1").tab_order = kNoTabStop; }},
+        {"a panel missing", [](auto& l) { l.pop_back(); }},
+        {"panels out of order", [](auto& l) { std::swap(l[l.size() - 1], l[l.size() - 2]); }},
+        {"a panel under another name", [](auto& l) { Named(l, "Panel4").name = "Cover4"; }},
+        {"a panel off the grid", [](auto& l) { Named(l, "Panel7").bounds.Left += 1; }},
+        {"something between picture and panels",
+         [](auto& l) { std::swap(l[l.size() - 11], l[l.size() - 12]); }},
+        {"two names alike", [](auto& l) { Named(l, "Prompt3").name = "Prompt2"; }},
+    };
+    for (const Case& c : cases) {
+        auto rows = Good();
+        c.change(rows);
+        EXPECT_FALSE(IsTabbedLayout(rows)) << c.name;
+    }
+}
+
+}  // namespace layout
 
 }  // namespace
 }  // namespace screens::tabbed

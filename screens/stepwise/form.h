@@ -4,7 +4,7 @@
 
 #include "forms/forms.h"
 #include "screens/stepwise/design.h"
-#include "screens/stepwise/walk.h"
+#include "screens/stepwise/rules.h"
 
 namespace screens::stepwise {
 

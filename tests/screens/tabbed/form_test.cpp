@@ -11,27 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "screens/tabbed/tabbed_form.h"
-#include "screens/tabbed/tabbed_test_ui.h"
+#include "screens/tabbed/form.h"
+#include "support/tabbed_ui.h"
 #include "support/ui.h"
 
 namespace {
 
 using forms::Bind;
 using forms::TObject;
-using screens::tabbed::Page;
+using screens::tabbed::Control;
+using enum screens::tabbed::Role;
 using screens::tabbed::Tile;
 using namespace testing_ui;
 using namespace tabbed_test;
 
-constexpr screens::tabbed::WindowSettings kWindow{
-    .caption = "Проверка",
-    .left = 60,
-    .top = 40,
-    .width = 720,
-    .height = 480,
-    .instructions_item = "Инструкция",
-};
+constexpr screens::Window kWindow{.caption = "Проверка", .bounds = {60, 40, 720, 480}};
 
 constexpr shell::Question kBank[] = {
     {.number = 1, .prompt = "Первый", .options = {"да", "нет"}, .correct = 0},
@@ -47,10 +41,6 @@ constexpr shell::Question kBank[] = {
 };
 constexpr std::array<int, 10> kRight = {0, 2, 3, 1, 0, 2, 1, 0, 1, 2};
 
-constexpr int kPromptWidths[] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
-constexpr auto kPages =
-    screens::tabbed::SamePlaceOnEveryPage({8, 8, 0, 22}, {8, 40, 300, 113}, kPromptWidths);
-
 // Unequal columns and rows, as the programs have.
 constexpr Tile kPicture{.left = 8, .top = 240, .width = 197, .height = 101};
 constexpr Tile kPanels[] = {
@@ -59,21 +49,69 @@ constexpr Tile kPanels[] = {
 };
 static_assert(screens::tabbed::IsCoverGrid(kPicture, kPanels));
 
-constexpr screens::tabbed::Layout kLayout{
-    .result = {.number = 1, .left = 240, .top = 250, .height = 24, .font_height = 21},
-    .image = {.area = kPicture, .stretch = false},
-    .page_control = {8, 8, 600, 200},
-    .button = {.bounds = {560, 380, 120, 40}, .font_height = 21},
-    .first_prompt_label = 2,
-    .pages = kPages,
-    .panels = kPanels,
+// The picture and panels as above.
+// clang-format off
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Result, .bounds = {240, 250, 0, 24}, .font = screens::looks::Result(21)},
+    {.name = "PageControl1", .role = Pages, .bounds = {8, 8, 600, 200}, .tab_order = 0},
+    {.name = "TabSheet1", .role = Page, .parent = "PageControl1", .question = 1},
+    {.name = "Label2", .role = Prompt, .parent = "TabSheet1", .bounds = {8, 8, 100, 22}, .question = 1},
+    {.name = "RadioGroup1", .role = Options, .parent = "TabSheet1", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 1},
+    {.name = "TabSheet2", .role = Page, .parent = "PageControl1", .question = 2},
+    {.name = "Label3", .role = Prompt, .parent = "TabSheet2", .bounds = {8, 8, 100, 22}, .question = 2},
+    {.name = "RadioGroup2", .role = Options, .parent = "TabSheet2", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 2},
+    {.name = "TabSheet3", .role = Page, .parent = "PageControl1", .question = 3},
+    {.name = "Label4", .role = Prompt, .parent = "TabSheet3", .bounds = {8, 8, 100, 22}, .question = 3},
+    {.name = "RadioGroup3", .role = Options, .parent = "TabSheet3", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 3},
+    {.name = "TabSheet4", .role = Page, .parent = "PageControl1", .question = 4},
+    {.name = "Label5", .role = Prompt, .parent = "TabSheet4", .bounds = {8, 8, 100, 22}, .question = 4},
+    {.name = "RadioGroup4", .role = Options, .parent = "TabSheet4", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 4},
+    {.name = "TabSheet5", .role = Page, .parent = "PageControl1", .question = 5},
+    {.name = "Label6", .role = Prompt, .parent = "TabSheet5", .bounds = {8, 8, 100, 22}, .question = 5},
+    {.name = "RadioGroup5", .role = Options, .parent = "TabSheet5", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 5},
+    {.name = "TabSheet6", .role = Page, .parent = "PageControl1", .question = 6},
+    {.name = "Label7", .role = Prompt, .parent = "TabSheet6", .bounds = {8, 8, 100, 22}, .question = 6},
+    {.name = "RadioGroup6", .role = Options, .parent = "TabSheet6", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 6},
+    {.name = "TabSheet7", .role = Page, .parent = "PageControl1", .question = 7},
+    {.name = "Label8", .role = Prompt, .parent = "TabSheet7", .bounds = {8, 8, 100, 22}, .question = 7},
+    {.name = "RadioGroup7", .role = Options, .parent = "TabSheet7", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 7},
+    {.name = "TabSheet8", .role = Page, .parent = "PageControl1", .question = 8},
+    {.name = "Label9", .role = Prompt, .parent = "TabSheet8", .bounds = {8, 8, 100, 22}, .question = 8},
+    {.name = "RadioGroup8", .role = Options, .parent = "TabSheet8", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 8},
+    {.name = "TabSheet9", .role = Page, .parent = "PageControl1", .question = 9},
+    {.name = "Label10", .role = Prompt, .parent = "TabSheet9", .bounds = {8, 8, 100, 22}, .question = 9},
+    {.name = "RadioGroup9", .role = Options, .parent = "TabSheet9", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 9},
+    {.name = "TabSheet10", .role = Page, .parent = "PageControl1", .question = 10},
+    {.name = "Label11", .role = Prompt, .parent = "TabSheet10", .bounds = {8, 8, 100, 22}, .question = 10},
+    {.name = "RadioGroup10", .role = Options, .parent = "TabSheet10", .bounds = {8, 40, 300, 113}, .tab_order = 0, .question = 10},
+    {.name = "Button1", .role = ExitButton, .bounds = {560, 380, 120, 40}, .tab_order = 1, .font = screens::looks::TimesBold(21, forms::clWindowText)},
+    {.name = "Image1", .role = Picture, .bounds = {8, 240, 197, 101}},
+    {.name = "Panel1", .role = Cover, .bounds = {8, 240, 33, 51}, .question = 1},
+    {.name = "Panel2", .role = Cover, .bounds = {40, 240, 41, 51}, .question = 2},
+    {.name = "Panel3", .role = Cover, .bounds = {80, 240, 41, 51}, .question = 3},
+    {.name = "Panel4", .role = Cover, .bounds = {120, 240, 41, 51}, .question = 4},
+    {.name = "Panel5", .role = Cover, .bounds = {160, 240, 45, 51}, .question = 5},
+    {.name = "Panel6", .role = Cover, .bounds = {8, 290, 33, 51}, .question = 6},
+    {.name = "Panel7", .role = Cover, .bounds = {40, 290, 41, 51}, .question = 7},
+    {.name = "Panel8", .role = Cover, .bounds = {80, 290, 41, 51}, .question = 8},
+    {.name = "Panel9", .role = Cover, .bounds = {120, 290, 41, 51}, .question = 9},
+    {.name = "Panel10", .role = Cover, .bounds = {160, 290, 45, 51}, .question = 10},
 };
+// clang-format on
+
+constexpr screens::tabbed::Design kDesign{
+    .window = kWindow,
+    .instructions_item = "Инструкция",
+    .bank = kBank,
+    .layout = kLayout,
+};
+static_assert(screens::tabbed::IsWellFormed(kDesign));
 
 // No photograph: an empty picture lets the window colour show where no panel is, which tells
 // covered from uncovered pixels exactly.
 class TestForm : public screens::tabbed::TabbedForm {
 public:
-    TestForm() : TabbedForm(kWindow, kBank, kLayout, {}) {
+    TestForm() : TabbedForm(kDesign, {}) {
         for (int k = 1; k <= 10; ++k) {
             RadioGroup(k)->OnClick = [this, k](TObject*) { Answer(k); };
         }

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "screens/tabbed/tabbed_form.h"
+#include "screens/tabbed/form.h"
 #include "support/ui.h"
 
 namespace tabbed_test {

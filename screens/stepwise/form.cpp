@@ -1,4 +1,6 @@
-#include "screens/stepwise/stepwise_form.h"
+#include "screens/stepwise/form.h"
+
+#include "screens/form.h"
 
 namespace screens::stepwise {
 
@@ -6,6 +8,7 @@ using namespace forms;
 
 namespace {
 TFont FontOf(const Styles& styles, const Control& c) {
+    if (c.font) return *c.font;
     TFont font = styles.font;
     switch (c.role) {
         case Role::Prompt:
@@ -20,24 +23,18 @@ TFont FontOf(const Styles& styles, const Control& c) {
             font.Color = styles.buttons;
             break;
     }
-    if (c.charset) font.Charset = *c.charset;
     return font;
 }
 }  // namespace
 
 StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.bank) {
-    const WindowSettings& w = design.window;
-    SetCaption(w.caption);
-    SetColor(w.color);
-    SetFont(w.font);
-
     TMainMenu* menu = CreateMenu("MainMenu1");
-    TMenuItem* test = menu->Add("N1", "Тест");
-    exit_item_ = test->Add("N2", "Выход");
-    TMenuItem* help = menu->Add("N3", "Помощь");
-    instructions_item_ = help->Add("N4", "Инструкция");
-    about_item_ = help->Add("N5", "О программе");
-    SetBounds(w.left, w.top, w.width, w.height);
+    TMenuItem* test = menu->Add("N1", looks::kTestMenu);
+    exit_item_ = test->Add("N2", looks::kExit);
+    TMenuItem* help = menu->Add("N3", looks::kHelpMenu);
+    instructions_item_ = help->Add("N4", looks::kInstructionsItem);
+    about_item_ = help->Add("N5", looks::kAboutItem);
+    ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
         TControl* control = nullptr;
@@ -66,7 +63,7 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             case Role::ExitButton: {
                 const bool result = c.role == Role::ResultButton;
                 auto* button = Create<TButton>(this, c.name);
-                button->SetCaption(result ? kResultCaption : kExitCaption);
+                button->SetCaption(result ? kResultCaption : looks::kExit);
                 button->SetVisible(!result);
                 (result ? result_button_ : exit_button_) = button;
                 control = button;
@@ -74,7 +71,7 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             }
         }
         control->SetFont(FontOf(design.styles, c));
-        control->SetBounds(c.left, c.top, c.width, c.height);
+        control->SetBounds(c.bounds);
         if (c.tab_order != kNoTabStop) control->SetTabOrder(c.tab_order);
     }
     // The link is the keyboard's way on: a tab stop right after the exit button, where the

@@ -20,8 +20,8 @@
 
 #include "Unit1.h"
 #include "forms/metrics.h"
-#include "program_expectations.h"
-#include "screens/tabbed/tabbed_test_ui.h"
+#include "program.h"
+#include "support/tabbed_ui.h"
 #include "shell/Unit2.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"

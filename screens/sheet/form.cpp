@@ -1,4 +1,6 @@
-#include "screens/sheet/sheet_form.h"
+#include "screens/sheet/form.h"
+
+#include "screens/form.h"
 
 namespace screens::sheet {
 
@@ -7,12 +9,7 @@ using namespace forms;
 SheetForm::SheetForm(const Design& design)
     : TForm("Form1"), state_(design.bank, design.rule), groups_(design.bank.size(), nullptr) {
     std::vector<TLabel*> prompts(design.bank.size(), nullptr);
-    const WindowSettings& w = design.window;
-    SetCaption(w.caption);
-    SetFont(w.font);
-    SetColor(w.color);
-    SetBounds(w.left, w.top, w.width, w.height);
-    SetScrollPosition(w.scroll_left, w.scroll_top);
+    ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
         const auto question = static_cast<std::size_t>(c.question - 1);
@@ -21,7 +18,7 @@ SheetForm::SheetForm(const Design& design)
             case Role::CountLabel:
             case Role::VerdictLabel: {
                 auto* label = Create<TLabel>(this, c.name);
-                label->SetFont(c.role == Role::Prompt ? kPromptFont : kResultFont);
+                label->SetFont(c.role == Role::Prompt ? looks::kPrompt : looks::kResult);
                 if (c.role == Role::Prompt) {
                     label->SetCaption(design.bank[question].prompt);
                     prompts[question] = label;
@@ -44,8 +41,8 @@ SheetForm::SheetForm(const Design& design)
             case Role::ExitButton: {
                 const bool count = c.role == Role::CountButton;
                 auto* button = Create<TButton>(this, c.name);
-                button->SetFont(count ? design.count_button_font : design.exit_button_font);
-                button->SetCaption(count ? kCountCaption : kExitCaption);
+                button->SetFont(*c.font);
+                button->SetCaption(count ? kCountCaption : looks::kExit);
                 button->SetBounds(c.bounds);
                 button->SetTabOrder(c.tab_order);
                 (count ? count_button_ : exit_button_) = button;

@@ -1,4 +1,4 @@
-#include "expectations.h"
+#include "program.h"
 
 const Expectations& Expected() {
     static const Expectations e{

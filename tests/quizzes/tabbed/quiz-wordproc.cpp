@@ -1,4 +1,4 @@
-#include "program_expectations.h"
+#include "program.h"
 
 namespace tabbed_test {
 
