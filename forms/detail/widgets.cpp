@@ -250,9 +250,13 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr), form_(form) {
     surface->extent_changed = [this] { UpdateExtent(); };
     scroll->setWidget(surface);
     layout->addWidget(scroll);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { EnsureVisible(now); });
+    focus_changed_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { EnsureVisible(now); });
 }
+
+// ~QWidget moves the focus off the dying children, and ~QObject would drop the connection only
+// after that: without this, the handler would run on a window already half destroyed.
+FormWindow::~FormWindow() { disconnect(focus_changed_); }
 
 void FormWindow::SetMenuBar(QMenuBar* bar) {
     menu_bar = bar;

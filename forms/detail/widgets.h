@@ -115,6 +115,7 @@ protected:
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form);
+    ~FormWindow() override;
 
     QMenuBar* menu_bar = nullptr;
     QScrollArea* scroll = nullptr;
@@ -133,6 +134,7 @@ protected:
 
 private:
     TForm* form_;
+    QMetaObject::Connection focus_changed_;
 };
 
 }  // namespace forms::detail

@@ -155,6 +155,8 @@ def run_in(session, program_path, name, scenario):
         argv = ["strace", "-f", "-qq", "-o", trace, "-e",
                 "trace=socket,connect,bind,open,openat,creat,rename,renameat,unlink,unlinkat,"
                 "mkdir,mkdirat"] + argv
+        if "ASAN_OPTIONS" in env:  # the leak check cannot run under a tracer
+            env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
     dpy = None
     proc = None
     try:

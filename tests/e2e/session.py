@@ -68,7 +68,10 @@ class Session:
                 ["dbus-daemon", "--session", "--nofork", "--nopidfile"], "the session bus",
                 "--print-address")
             self._procs.append(bus)
-            self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **self.extra_env)
+            # A sanitizer build's settings reach the programs it tests.
+            sanitizers = {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
+            self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **sanitizers,
+                            **self.extra_env)
         except BaseException:
             self.__exit__(None, None, None)
             raise
