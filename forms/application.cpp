@@ -4,7 +4,11 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/detail/qt.h"
 #include "forms/detail/widgets.h"
@@ -40,6 +44,40 @@ QPalette LayerPalette(QStyle* style) {
 
 TApplication the_application;
 
+// While the toolkit starts, what it says is held back: without a display it would print several
+// lines and abort with a core dump, where a desktop icon should leave one line and exit code 1.
+struct StartupMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::string starting_program;
+QtMessageHandler handler_before_start = nullptr;
+std::vector<StartupMessage> held_messages;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open its window: no display to show it on (is DISPLAY set "
+                             "and the display server running?)\n",
+                     starting_program.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    held_messages.push_back({type, context.category, text});
+}
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    starting_program = argv[0];
+    handler_before_start = qInstallMessageHandler(HoldStartupMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(handler_before_start);
+    for (const StartupMessage& m : std::exchange(held_messages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
 }  // namespace
 
 TApplication* Application = &the_application;
@@ -61,7 +99,7 @@ void TApplication::Initialize(std::string_view program_name) {
         static int argc = 1;
         static char* argv[] = {name.data(), nullptr};
         QGuiApplication::setDesktopSettingsAware(false);
-        qt_ = std::make_unique<QApplication>(argc, argv);
+        qt_ = StartToolkit(argc, argv);
     }
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);
