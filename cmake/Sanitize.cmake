@@ -11,3 +11,16 @@ if(QUIZ_SANITIZE)
     -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# -DQUIZ_FUZZ=ON (Clang only) adds the libFuzzer targets; the code they reach is instrumented for
+# coverage besides the sanitizers. scripts/fuzz builds and runs them.
+option(QUIZ_FUZZ "Build the libFuzzer targets (needs Clang)" OFF)
+if(QUIZ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUIZ_FUZZ needs Clang (for example CXX=clang++-14)")
+  endif()
+  if(NOT QUIZ_SANITIZE)
+    message(FATAL_ERROR "QUIZ_FUZZ goes with QUIZ_SANITIZE=ON")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
