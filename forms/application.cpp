@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,48 @@ public:
         if (metric == PM_ScrollBarExtent) return metrics::kScrollBarWidth;
         if (metric == PM_TabBarTabHSpace) return metrics::kTabPadding;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Fusion draws a faint focus frame, and only after a key moved the focus; the layer draws
+    // its own wherever a control has the focus.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
+                                     : option->palette.color(QPalette::Window);
+        DrawFocusMark(*painter, option->rect.intersected(widget ? widget->rect() : option->rect),
+                      behind);
+    }
+
+    // Buttons and tabs get the mark inside their face.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!(option->state & State_HasFocus)) return;
+        if (element == CE_PushButton) {
+            DrawFocusMark(*painter, option->rect.adjusted(3, 3, -3, -3),
+                          option->palette.color(QPalette::Button));
+        } else if (element == CE_TabBarTab) {
+            DrawFocusMark(*painter, option->rect.adjusted(2, 2, -2, -1),
+                          option->palette.color(QPalette::Window));
+        }
+    }
+
+private:
+    // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind.
+    static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind) {
+        const int w = metrics::kFocusMarkWidth;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
+        p.drawRect(r.x(), r.y(), r.width(), w);
+        p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        p.drawRect(r.x(), r.y(), w, r.height());
+        p.drawRect(r.right() - w + 1, r.y(), w, r.height());
+        p.restore();
     }
 };
 

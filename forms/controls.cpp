@@ -50,6 +50,33 @@ void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
+void TControl::SetFocus() {
+    QWidget* target = widget_;
+    if (qobject_cast<QGroupBox*>(widget_)) {
+        // A group of options takes the focus on its tab stop.
+        for (auto* option : widget_->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (!option->isHidden() && (option->focusPolicy() & Qt::TabFocus)) {
+                target = option;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == widget_ || widget_->isAncestorOf(focused));
+}
+
+void TControl::SetAccessibleName(std::string_view name) {
+    widget_->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(std::string_view description) {
+    widget_->setAccessibleDescription(ToQString(description));
+}
+
 TRect TControl::BoundsRect() const {
     const QRect g = widget_->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
@@ -117,6 +144,13 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 void TLabel::SetAutoSize(bool on) { AsLabel(Widget())->SetAutoSize(on); }
 void TLabel::SetWordWrap(bool on) { AsLabel(Widget())->SetWordWrapOn(on); }
+void TLabel::SetFocusControl(TControl* control) {
+    AsLabel(Widget())->setBuddy(control->Widget());
+    if (auto* frame = dynamic_cast<detail::FrameBox*>(control->Widget()))
+        frame->prompt = AsLabel(Widget());
+}
+void TLabel::SetTabStop(bool on) { AsLabel(Widget())->SetTabStop(on); }
+void TLabel::Announce() { AsLabel(Widget())->Announce(); }
 
 namespace {
 QPushButton* AsButton(QWidget* w) { return static_cast<QPushButton*>(w); }
@@ -261,11 +295,6 @@ std::vector<std::string> TRadioGroup::Items() const {
 
 void TRadioGroup::Choose(int index) {
     if (index == item_index_) return;
-    const auto options = Options(Widget());
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        auto* option = options[static_cast<std::size_t>(i)];
-        option->MarkChosen(i == index);
-    }
     item_index_ = index;
     if (OnClick) OnClick(this);
 }
@@ -287,7 +316,6 @@ detail::OptionButton* AsOption(QWidget* w) { return static_cast<detail::OptionBu
 TRadioButton::TRadioButton(TWinControl* parent, std::string_view name)
     : TControl(parent, name, new detail::OptionButton(parent->Surface()), Kind::Windowed) {
     AsOption(Widget())->chosen = [this] {
-        AsOption(Widget())->MarkChosen(true);
         if (OnClick) OnClick(this);
     };
 }
@@ -355,7 +383,7 @@ namespace {
 // A page shows its window's colour: the designs put coloured prompts straight on the pages, and on
 // a grey page yellow text cannot be read.
 QWidget* NewPage(TPageControl* parent) {
-    auto* page = new QWidget(parent->Widget());
+    auto* page = new detail::PageWidget(parent->Widget());
     page->setAutoFillBackground(true);
     return page;
 }

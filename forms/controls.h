@@ -73,6 +73,15 @@ public:
     int TabOrder() const { return tab_order_; }
     void SetTabOrder(int order) { tab_order_ = order; }
 
+    // Gives the control (or, in a group of options, its tab stop) the keyboard focus.
+    void SetFocus();
+    // Whether the keyboard focus is on the control or inside it.
+    bool Focused() const;
+
+    // What screen readers say of the control besides its role and text.
+    void SetAccessibleName(std::string_view name);
+    void SetAccessibleDescription(std::string_view description);
+
     // For the layer itself and for tests.
     QWidget* Widget() const { return widget_; }
     // The widgets that can take the keyboard focus, in the order Tab visits them.
@@ -119,6 +128,13 @@ public:
     void SetAutoSize(bool on);
     // Keeps the width and wraps, growing in height.
     void SetWordWrap(bool on);
+    // The control this label names, for screen readers (the prompt of a group of options).
+    void SetFocusControl(TControl* control);
+    // A label that is a tab stop is a link: Space or Enter clicks it.
+    void SetTabStop(bool on);
+    // Moves the keyboard focus to the label so that screen readers read what it shows; it stays a
+    // tab stop while it shows text.
+    void Announce();
 
     TNotifyEvent OnClick;
 };

@@ -158,6 +158,7 @@ void TForm::FirstShow() {
     shown_once_ = true;
     if (border_ == TBorderStyle::bsDialog) window_->setFixedSize(window_->size());
 
+    detail::PrepareOptions(window_);
     std::vector<QWidget*> chain;
     CollectFocusChain(chain);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -166,7 +167,10 @@ void TForm::FirstShow() {
     window_->scroll->horizontalScrollBar()->setValue(initial_horz_);
     window_->scroll->verticalScrollBar()->setValue(initial_vert_);
 
+    // The window opens on its first control in tab order other than an option: choosing is the
+    // pupil's step, and the designs open on a button or the tab row.
     for (QWidget* w : chain) {
+        if (dynamic_cast<detail::OptionButton*>(w)) continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             window_->EnsureVisible(w);

@@ -12,5 +12,7 @@ inline constexpr int kScrollBarWidth = 16;
 inline constexpr int kScrollIncrement = 8;
 // Added to a tab's caption width, as narrow as on the designs' platform, so their tabs fit.
 inline constexpr int kTabPadding = 8;
+// The width of the keyboard focus mark on every control that takes the focus.
+inline constexpr int kFocusMarkWidth = 2;
 
 }  // namespace forms::metrics

@@ -1,7 +1,6 @@
 #include "forms/detail/widgets.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -9,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +45,24 @@ void LabelWidget::SetCaption(const QString& text) {
     FitToText();
 }
 
+void LabelWidget::SetTabStop(bool on) {
+    tab_stop_ = on;
+    // From the keyboard only: a click on a link leaves the focus where it was.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void LabelWidget::Announce() {
+    if (text().isEmpty() || !isVisible()) return;
+    if (hasFocus()) {
+        // Already focused: the new text is the news, told as a change of the focused name.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    came_from_ = QApplication::focusWidget();
+    setFocus(Qt::OtherFocusReason);
+}
+
 void LabelWidget::FitToText() {
     if (!auto_size_) return;
     if (wordWrap()) {
@@ -67,9 +86,62 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (click && clicked) clicked();
 }
 
+void LabelWidget::keyPressEvent(QKeyEvent* e) {
+    const bool press =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (tab_stop_ && press && !e->isAutoRepeat()) {
+        if (clicked) clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
 void LabelWidget::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange) FitToText();
+}
+
+void LabelWidget::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    if (!ring_) ring_ = new FocusRing(parentWidget());
+    PlaceFocusRing();
+    ring_->show();
+    ring_->raise();
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    if (ring_) ring_->hide();
+}
+
+void LabelWidget::moveEvent(QMoveEvent* e) {
+    QLabel::moveEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::PlaceFocusRing() {
+    const int m = metrics::kFocusMarkWidth + 1;
+    if (ring_) ring_->setGeometry(geometry().adjusted(-m, -m, m, m));
+}
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // Drawn against what lies behind: the parent's colour.
+    focus.palette.setColor(QPalette::Window, parentWidget()->palette().color(QPalette::Window));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, parentWidget());
 }
 
 PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent), color(ToQColor(clBtnFace)) {
@@ -137,14 +209,19 @@ void FrameBox::paintEvent(QPaintEvent*) {
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
-    setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on && chosen) chosen();
+    bool first = true;
+    for (QObject* o : parent->children()) {
+        if (o != this && dynamic_cast<OptionButton*>(o)) first = false;
+    }
+    setFocusPolicy(first ? Qt::StrongFocus : Qt::ClickFocus);
+    // The choice is taken on the click that follows the check: by then Qt has told screen
+    // readers the option is checked, before the choice moves the focus on.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { became_checked_ = on; });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!became_checked_) return;
+        became_checked_ = false;
+        if (chosen) chosen();
     });
-}
-
-void OptionButton::MarkChosen(bool is_chosen) {
-    setFocusPolicy(is_chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void OptionButton::Uncheck() {
@@ -152,7 +229,48 @@ void OptionButton::Uncheck() {
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
-    MarkChosen(false);
+    became_checked_ = false;
+}
+
+void SortOnScreen(std::vector<QWidget*>& widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+        return a->geometry().top() < b->geometry().top();
+    });
+    // A row gathers what starts above the middle of its first widget; each row left to right.
+    auto row = widgets.begin();
+    while (row != widgets.end()) {
+        const QRect first = (*row)->geometry();
+        auto end = std::find_if(row + 1, widgets.end(), [&](const QWidget* w) {
+            return w->geometry().top() > first.center().y();
+        });
+        std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) {
+            return a->geometry().left() < b->geometry().left();
+        });
+        row = end;
+    }
+}
+
+std::vector<OptionButton*> OptionButton::Siblings() const {
+    std::vector<QWidget*> found;
+    for (QObject* o : parentWidget()->children()) {
+        if (auto* b = dynamic_cast<OptionButton*>(o); b && !b->isHidden()) found.push_back(b);
+    }
+    SortOnScreen(found);
+    std::vector<OptionButton*> options;
+    for (QWidget* w : found) options.push_back(static_cast<OptionButton*>(w));
+    return options;
+}
+
+void OptionButton::TakeTabStop() {
+    for (OptionButton* b : Siblings()) {
+        if (b != this) b->setFocusPolicy(Qt::ClickFocus);
+    }
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e) {
+    TakeTabStop();
+    QRadioButton::focusInEvent(e);
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -172,16 +290,73 @@ void OptionButton::keyPressEvent(QKeyEvent* e) {
             QRadioButton::keyPressEvent(e);
             return;
     }
-    std::vector<OptionButton*> options;
-    for (QObject* o : parentWidget()->children()) {
-        if (auto* b = qobject_cast<QRadioButton*>(o); b && !b->isHidden())
-            options.push_back(static_cast<OptionButton*>(b));
-    }
+    const std::vector<OptionButton*> options = Siblings();
     const auto it = std::find(options.begin(), options.end(), this);
     if (options.size() < 2 || it == options.end()) return;
     const auto n = static_cast<std::ptrdiff_t>(options.size());
     const auto at = ((it - options.begin()) + step + n) % n;
     options[static_cast<std::size_t>(at)]->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+std::vector<const OptionButton*> OptionsWithin(const QWidget* w) {
+    std::vector<const OptionButton*> options;
+    for (const QRadioButton* r : w->findChildren<QRadioButton*>()) {
+        if (auto* b = dynamic_cast<const OptionButton*>(r); b && !b->isHidden())
+            options.push_back(b);
+    }
+    return options;
+}
+
+bool InsideOne(const QRect& r, const std::vector<QRect>& fronts) {
+    return std::any_of(fronts.begin(), fronts.end(), [&](const QRect& f) { return f.contains(r); });
+}
+}  // namespace
+
+bool IsCovered(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow()) return false;
+    // Later siblings lie in front.
+    std::vector<QRect> fronts;
+    bool behind = false;
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling) continue;
+        if (sibling == w) {
+            behind = true;
+            continue;
+        }
+        if (behind && !sibling->isHidden() && !sibling->isWindow() &&
+            !dynamic_cast<FocusRing*>(sibling))
+            fronts.push_back(sibling->geometry());
+    }
+    if (fronts.empty()) return false;
+    const auto options = OptionsWithin(w);
+    if (options.empty()) return InsideOne(w->geometry(), fronts);
+    return std::all_of(options.begin(), options.end(), [&](const OptionButton* b) {
+        return InsideOne(QRect(b->mapTo(parent, QPoint(0, 0)), b->size()), fronts);
+    });
+}
+
+bool TakesTabFocus(const QWidget* w) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) return false;
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        if (IsCovered(a)) return false;
+    }
+    return true;
+}
+
+void PrepareOptions(QWidget* window) {
+    for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
+        auto* b = dynamic_cast<OptionButton*>(r);
+        if (!b) continue;
+        const auto siblings = b->Siblings();
+        const auto at = std::find(siblings.begin(), siblings.end(), b);
+        if (at == siblings.end()) continue;
+        if (at == siblings.begin()) b->TakeTabStop();
+        b->setAccessibleDescription(
+            QStringLiteral("%1 из %2").arg(at - siblings.begin() + 1).arg(siblings.size()));
+    }
 }
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {}
@@ -190,7 +365,7 @@ QSize Surface::Extent() const {
     QSize extent(1, 1);
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isHidden()) continue;
+        if (!w || w->isHidden() || dynamic_cast<FocusRing*>(w)) continue;
         const QRect g = w->geometry();
         extent = extent.expandedTo(QSize(g.x() + g.width(), g.y() + g.height()));
     }
@@ -262,6 +437,11 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     menu_bar = bar;
     bar->setFixedHeight(metrics::kMenuBarHeight);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    // F10 opens the first menu, as on the desktops the pupils know.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
 }
 
 void FormWindow::UpdateExtent() {
@@ -287,18 +467,43 @@ void FormWindow::UpdateScrollBars() {
 
 void FormWindow::EnsureVisible(QWidget* w) {
     if (!w || w == surface || !surface->isAncestorOf(w)) return;
-    const QRect r(w->mapTo(surface, QPoint(0, 0)), w->size());
+    auto on_surface = [this](const QWidget* c) {
+        return QRect(c->mapTo(surface, QPoint(0, 0)), c->size());
+    };
     const QSize view = scroll->viewport()->size();
-    // The least move that shows the whole control; one too large is aligned with the start.
-    auto bring = [](QScrollBar* bar, int start, int length, int visible) {
+    // An option reached from the keyboard comes into view with its question where that fits, else
+    // with its whole group. Under a pressed mouse button only the option moves, the least, so
+    // that it stays under the pointer for the click.
+    std::vector<QRect> wider{on_surface(w)};
+    auto* frame = dynamic_cast<FrameBox*>(w->parentWidget());
+    if (frame && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        wider.push_back(on_surface(frame));
+        if (frame->prompt) wider.push_back(wider.back().united(on_surface(frame->prompt)));
+    }
+    // On each axis the least move that shows the widest of these that fits, then the control
+    // itself; a control too large is aligned with the start.
+    auto along = [](QScrollBar* bar, int start, int length, int visible) {
         const int pos = bar->value();
         if (length > visible || start < pos)
             bar->setValue(start);
         else if (start + length > pos + visible)
             bar->setValue(start + length - visible);
     };
-    bring(scroll->horizontalScrollBar(), r.x(), r.width(), view.width());
-    bring(scroll->verticalScrollBar(), r.y(), r.height(), view.height());
+    auto axis = [&](QScrollBar* bar, int visible, auto start, auto length) {
+        for (auto it = wider.rbegin(); it != wider.rend(); ++it) {
+            if (length(*it) <= visible) {
+                along(bar, start(*it), length(*it), visible);
+                break;
+            }
+        }
+        along(bar, start(wider.front()), length(wider.front()), visible);
+    };
+    axis(
+        scroll->horizontalScrollBar(), view.width(), [](const QRect& r) { return r.x(); },
+        [](const QRect& r) { return r.width(); });
+    axis(
+        scroll->verticalScrollBar(), view.height(), [](const QRect& r) { return r.y(); },
+        [](const QRect& r) { return r.height(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -316,32 +521,83 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     form_->CloseRequested();
 }
 
+void FormWindow::ScrollBy(int pages) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    bar->setValue(bar->value() + pages * bar->pageStep());
+}
+
+void FormWindow::ScrollToEnd(bool end, bool both_axes) {
+    QScrollBar* down = scroll->verticalScrollBar();
+    down->setValue(end ? down->maximum() : down->minimum());
+    if (both_axes) {
+        QScrollBar* across = scroll->horizontalScrollBar();
+        across->setValue(end ? across->maximum() : across->minimum());
+    }
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (TButton* b = form_->DefaultButton(); b && b->Widget()->isVisible()) {
-            b->Click();
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (TButton* b = form_->DefaultButton(); b && b->Widget()->isVisible()) {
+                b->Click();
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            // A dialog closes on Escape; a main window does nothing.
+            if (isWindow() && windowType() == Qt::Dialog) {
+                close();
+                return;
+            }
+            break;
+        case Qt::Key_PageUp:
+            ScrollBy(-1);
             return;
-        }
+        case Qt::Key_PageDown:
+            ScrollBy(1);
+            return;
+        case Qt::Key_Home:
+            ScrollToEnd(false, ctrl);
+            return;
+        case Qt::Key_End:
+            ScrollToEnd(true, ctrl);
+            return;
+        default:
+            break;
     }
     QWidget::keyPressEvent(e);
 }
 
-namespace {
-// Screen readers learn what the painted controls are.
-QAccessibleInterface* PaintedControls(const QString&, QObject* object) {
-    if (auto* panel = dynamic_cast<PanelWidget*>(object))
-        return new QAccessibleWidget(panel, QAccessible::Pane);
-    if (auto* image = dynamic_cast<ImageWidget*>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
-    return nullptr;
-}
-}  // namespace
-
-void InstallAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(PaintedControls);
+bool FormWindow::focusNextPrevChild(bool next) {
+    std::vector<QWidget*> chain;
+    form_->CollectFocusChain(chain);
+    QWidget* focused = QApplication::focusWidget();
+    // From a label that announced something, Tab goes on as from the control before it.
+    bool from_label = false;
+    if (auto* label = dynamic_cast<LabelWidget*>(focused); label && label->CameFrom()) {
+        focused = label->CameFrom();
+        from_label = true;
+    }
+    const auto n = static_cast<std::ptrdiff_t>(chain.size());
+    std::ptrdiff_t at = -1;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        QWidget* w = chain[static_cast<std::size_t>(i)];
+        if (w == focused || (focused && w->focusProxy() == focused)) at = i;
+    }
+    if (at < 0 && !next) at = n;
+    // Back from the label is the control before it.
+    if (from_label && !next && at >= 0 && at < n) ++at;
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        const std::ptrdiff_t i = ((at + (next ? step : -step)) % n + n) % n;
+        QWidget* w = chain[static_cast<std::size_t>(i)];
+        if (TakesTabFocus(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace forms::detail

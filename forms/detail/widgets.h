@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "forms/controls.h"
 
@@ -24,7 +26,7 @@ class TForm;
 namespace forms::detail {
 
 // A label drawn on its parent's surface; clicks on release, and the second press of a
-// double-click is no click.
+// double-click is no click. A label that is a tab stop is a link: Space or Enter clicks it.
 class LabelWidget : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent);
@@ -32,6 +34,12 @@ public:
     void SetWordWrapOn(bool on);
     void SetCaption(const QString& text);
     void FitToText();
+    void SetTabStop(bool on);
+    bool IsLink() const { return tab_stop_; }
+    // Takes the keyboard focus so that screen readers read the text. It is no tab stop: Tab goes
+    // on from the control that had the focus before.
+    void Announce();
+    QWidget* CameFrom() const { return came_from_; }
 
     std::function<void()> clicked;
 
@@ -39,11 +47,31 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void PlaceFocusRing();
+
     bool auto_size_ = true;
     bool pressed_ = false;
+    bool tab_stop_ = false;
+    QPointer<QWidget> came_from_;
+    QWidget* ring_ = nullptr;
+};
+
+// The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
+// control: it takes no clicks, and neither the surface's extent nor screen readers count it.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class PanelWidget : public QFrame {
@@ -77,26 +105,57 @@ public:
     explicit FrameBox(QWidget* parent);
     int CaptionStrip() const;
 
+    // The label that names the frame (its question's prompt), if any.
+    QLabel* prompt = nullptr;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
 // An option button: its whole row is the hit area, the options of one parent exclude each other,
-// and arrow keys move the focus to the neighbouring options without choosing.
+// and arrow keys move the focus to the neighbouring options without choosing. The options of one
+// parent are one tab stop, the one last focused (at first the topmost).
 class OptionButton : public QRadioButton {
 public:
     explicit OptionButton(QWidget* parent);
-    // A chosen option becomes a tab stop.
-    void MarkChosen(bool chosen);
     // Clears the check in code, running nothing.
     void Uncheck();
+    // The visible options of this one's parent, top to bottom.
+    std::vector<OptionButton*> Siblings() const;
+    // Makes this option its parent's tab stop.
+    void TakeTabStop();
 
+    // Runs once the option is checked and has said so to screen readers.
     std::function<void()> chosen;
 
 protected:
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    bool became_checked_ = false;
 };
+
+// A page of a page control.
+class PageWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// Top to bottom, then left to right within a row; ties keep their order.
+void SortOnScreen(std::vector<QWidget*>& widgets);
+
+// Whether a visible widget is hidden behind siblings in front of it: all its option buttons (or,
+// without any, the widget itself) lie within one of them.
+bool IsCovered(const QWidget* w);
+
+// Whether the widget is where Tab may go now: shown, enabled, uncovered, a tab stop.
+bool TakesTabFocus(const QWidget* w);
+
+// Sets "N из M" on every option button of the window, by its place among its siblings, and makes
+// the topmost of each group its tab stop.
+void PrepareOptions(QWidget* window);
 
 void InstallAccessibility();
 
@@ -123,6 +182,8 @@ public:
 
     void SetMenuBar(QMenuBar* bar);
     void EnsureVisible(QWidget* w);
+    void ScrollBy(int pages);
+    void ScrollToEnd(bool end, bool both_axes);
     void UpdateExtent();
     void UpdateScrollBars();
 
@@ -131,6 +192,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab goes through the form's tab order, skipping what cannot take the focus now.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TForm* form_;

@@ -30,8 +30,11 @@ GradedScreen::GradedScreen(const GradedDesign& d, std::span<const unsigned char>
     // image lies beneath every windowed control wherever it is made.
     MakeLabel(this, "Label" + std::to_string(n + 1), d.mark_caption, d.mark_caption.caption);
     mark_ = MakeLabel(this, "Label" + std::to_string(n + 2), d.mark, "");
+    // A screen reader hears the mark with the words the pupil sees beside it.
+    mark_->SetAccessibleDescription(d.mark_caption.caption);
 
     auto* pages = Create<TPageControl>(this, "PageControl1");
+    pages_ = pages;
     pages->SetBounds(d.page_control);
     buttons_.resize(static_cast<std::size_t>(quiz_.Buttons()));
     for (int q = 1; q <= n; ++q) {
@@ -40,9 +43,10 @@ GradedScreen::GradedScreen(const GradedDesign& d, std::span<const unsigned char>
         const std::string k = std::to_string(q);
         auto* page = Create<TTabSheet>(pages, "TabSheet" + k);
         page->SetCaption(k + " вопрос");
-        MakeLabel(page, "Label" + k, page_design.prompt, question.prompt);
+        TLabel* prompt = MakeLabel(page, "Label" + k, page_design.prompt, question.prompt);
         auto* box = Create<TGroupBox>(page, "GroupBox" + k);
         box->SetBounds(page_design.box);
+        prompt->SetFocusControl(box);
         groups_.push_back(box);
         for (const OptionButtons& row : page_design.options) {
             for (int i = 0; row.first != 0 && i < row.count; ++i) {
@@ -75,20 +79,24 @@ void GradedScreen::Restart() { Perform(quiz_.Restart()); }
 void GradedScreen::Perform(const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         switch (s.act) {
-            case Act::HideGroup:
-                groups_.at(static_cast<std::size_t>(s.target - 1))->SetVisible(false);
+            case Act::HideGroup: {
+                TGroupBox* group = groups_.at(static_cast<std::size_t>(s.target - 1));
+                // The page stays; the pupil goes on from the tab row.
+                if (group->Focused()) pages_->SetFocus();
+                group->SetVisible(false);
                 break;
+            }
             case Act::ShowGroup:
                 groups_.at(static_cast<std::size_t>(s.target - 1))->SetVisible(true);
                 break;
             case Act::HidePanel:
-                picture_->Panel(s.target)->SetVisible(false);
+                picture_->SetPanelShown(s.target, false);
                 break;
             case Act::ShowPanel:
-                picture_->Panel(s.target)->SetVisible(true);
+                picture_->SetPanelShown(s.target, true);
                 break;
             case Act::PaintPanelRed:
-                picture_->Panel(s.target)->SetColor(clRed);
+                picture_->PaintPanelRed(s.target);
                 break;
             case Act::Uncheck:
                 OptionButton(s.target)->SetChecked(false);
@@ -98,9 +106,12 @@ void GradedScreen::Perform(const std::vector<Step>& steps) {
                 break;
             case Act::WriteMark:
                 mark_->SetCaption(s.text);
+                mark_->Announce();
                 break;
         }
     }
+    // An emptied mark takes no focus.
+    if (mark_->Focused() && mark_->Caption().empty()) pages_->SetFocus();
 }
 
 }  // namespace screens::graded

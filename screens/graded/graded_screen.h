@@ -150,6 +150,7 @@ private:
 
     GradedQuiz quiz_;
     forms::TLabel* mark_ = nullptr;
+    forms::TPageControl* pages_ = nullptr;
     std::vector<forms::TGroupBox*> groups_;
     std::vector<forms::TRadioButton*> buttons_;
     std::optional<picture::CoveredPicture> picture_;

@@ -28,7 +28,13 @@ public:
     forms::TPanel* Panel(int k) const { return panels_.at(static_cast<std::size_t>(k - 1)); }
     int Count() const { return static_cast<int>(panels_.size()); }
 
+    // Changes to the panels that screen readers hear of through the picture's description.
+    void SetPanelShown(int k, bool shown);
+    void PaintPanelRed(int k);
+
 private:
+    void Describe();
+
     forms::TImage* image_;
     std::vector<forms::TPanel*> panels_;
 };

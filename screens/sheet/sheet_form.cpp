@@ -6,6 +6,7 @@ using namespace forms;
 
 SheetForm::SheetForm(const Design& design)
     : TForm("Form1"), state_(design.bank, design.rule), groups_(design.bank.size(), nullptr) {
+    std::vector<TLabel*> prompts(design.bank.size(), nullptr);
     const WindowSettings& w = design.window;
     SetCaption(w.caption);
     SetFont(w.font);
@@ -21,7 +22,10 @@ SheetForm::SheetForm(const Design& design)
             case Role::VerdictLabel: {
                 auto* label = Create<TLabel>(this, c.name);
                 label->SetFont(c.role == Role::Prompt ? kPromptFont : kResultFont);
-                if (c.role == Role::Prompt) label->SetCaption(design.bank[question].prompt);
+                if (c.role == Role::Prompt) {
+                    label->SetCaption(design.bank[question].prompt);
+                    prompts[question] = label;
+                }
                 label->SetBounds(c.bounds);
                 if (c.role == Role::CountLabel) count_label_ = label;
                 if (c.role == Role::VerdictLabel) verdict_label_ = label;
@@ -49,11 +53,30 @@ SheetForm::SheetForm(const Design& design)
             }
         }
     }
+    for (std::size_t q = 0; q < groups_.size(); ++q) prompts[q]->SetFocusControl(groups_[q]);
+}
+
+// After a choice: the next open question in tab order (round to the first), else the count
+// button.
+void SheetForm::FocusAfterAnswer(int question) {
+    const int from = Group(question)->TabOrder();
+    TRadioGroup* after = nullptr;
+    TRadioGroup* first = nullptr;
+    for (TRadioGroup* g : groups_) {
+        if (g == Group(question) || !g->Visible()) continue;
+        if (!first || g->TabOrder() < first->TabOrder()) first = g;
+        if (g->TabOrder() > from && (!after || g->TabOrder() < after->TabOrder())) after = g;
+    }
+    if (TRadioGroup* next = after ? after : first)
+        next->SetFocus();
+    else
+        count_button_->SetFocus();
 }
 
 void SheetForm::Answer(int question) {
     TRadioGroup* group = groups_.at(static_cast<std::size_t>(question - 1));
     state_.Mark(question, group->ItemIndex());
+    if (group->Focused()) FocusAfterAnswer(question);
     group->SetVisible(false);
 }
 
@@ -61,6 +84,9 @@ void SheetForm::ShowResult() {
     const Result result = state_.Tally();
     count_label_->SetCaption(result.count);
     verdict_label_->SetCaption(result.verdict);
+    // Heard together: the count, then the verdict shown beside it.
+    count_label_->SetAccessibleDescription(result.verdict);
+    count_label_->Announce();
 }
 
 }  // namespace screens::sheet

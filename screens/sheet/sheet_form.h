@@ -124,6 +124,8 @@ protected:
     forms::TButton* ExitButton() const { return exit_button_; }
 
 private:
+    void FocusAfterAnswer(int question);
+
     SheetState state_;
     std::vector<forms::TRadioGroup*> groups_;  // by question
     forms::TButton* count_button_ = nullptr;

@@ -55,6 +55,8 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
                 const int n = GroupNumber(c.name);
                 auto* group = Create<TRadioGroup>(this, c.name);
                 group->SetItems(quiz_.QuestionAt(QuestionOf(n)).Options());
+                // Named by its own question, whichever prompt the label shows meanwhile.
+                group->SetAccessibleName(quiz_.QuestionAt(QuestionOf(n)).prompt);
                 group->SetVisible(QuestionOf(n) == 1);
                 groups_.at(static_cast<std::size_t>(n - 1)) = group;
                 control = group;
@@ -75,11 +77,38 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
         control->SetBounds(c.left, c.top, c.width, c.height);
         if (c.tab_order != kNoTabStop) control->SetTabOrder(c.tab_order);
     }
+    // The link is the keyboard's way on: a tab stop right after the exit button, where the
+    // window opens.
+    const int after = exit_button_->TabOrder();
+    for (TControl* c : Controls()) {
+        if (c != link_ && c->TabOrder() > after) c->SetTabOrder(c->TabOrder() + 1);
+    }
+    link_->SetTabStop(true);
+    link_->SetTabOrder(after + 1);
+}
+
+// The group the pupil sees: the frontmost shown one, an earlier question's lying in front.
+TRadioGroup* StepwiseForm::GroupInView(int except) const {
+    for (int n = kQuestions; n >= 1; --n) {
+        if (n != except && Group(n)->Visible()) return Group(n);
+    }
+    return nullptr;
+}
+
+// After a choice: the question now in view, else the link, else the result button.
+void StepwiseForm::FocusAfterAnswer(int answered) {
+    if (TRadioGroup* next = GroupInView(answered))
+        next->SetFocus();
+    else if (link_->Visible())
+        link_->SetFocus();
+    else if (result_button_->Visible())
+        result_button_->SetFocus();
 }
 
 void StepwiseForm::Answer(int n) {
     TRadioGroup* group = Group(n);
     quiz_.Answer(n, group->ItemIndex());
+    if (group->Focused()) FocusAfterAnswer(n);
     group->SetVisible(false);
 }
 
@@ -88,12 +117,17 @@ void StepwiseForm::NextQuestion() {
     if (!step) return;
     prompt_->SetCaption(quiz_.QuestionAt(step->question).prompt);
     Group(step->group)->SetVisible(true);
+    // On to the question in view, whose group a screen reader names by its prompt.
+    if (link_->Focused()) GroupInView(0)->SetFocus();
     if (step->last) {
         result_button_->SetVisible(true);
         link_->SetVisible(false);
     }
 }
 
-void StepwiseForm::ShowResult() { prompt_->SetCaption(quiz_.Result()); }
+void StepwiseForm::ShowResult() {
+    prompt_->SetCaption(quiz_.Result());
+    prompt_->Announce();
+}
 
 }  // namespace screens::stepwise

@@ -35,6 +35,9 @@ protected:
     void ShowResult();
 
 private:
+    forms::TRadioGroup* GroupInView(int except) const;
+    void FocusAfterAnswer(int answered);
+
     StepwiseQuiz quiz_;
     forms::TLabel* prompt_ = nullptr;
     forms::TLabel* link_ = nullptr;

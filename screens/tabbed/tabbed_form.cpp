@@ -78,6 +78,7 @@ TabbedForm::TabbedForm(const WindowSettings& window,
         group->SetBounds(place.options);
         group->SetItems(q.Options());
         group->SetTabOrder(0);
+        prompt->SetFocusControl(group);
 
         pages_[Index(k)] = page;
         prompts_[Index(k)] = prompt;
@@ -101,10 +102,15 @@ TabbedForm::TabbedForm(const WindowSettings& window,
 
 void TabbedForm::Answer(int k) {
     state_.Choose(k, RadioGroup(k)->ItemIndex());
-    Panel(k)->SetVisible(state_.PanelShown(k));
+    picture_->SetPanelShown(k, state_.PanelShown(k));
+    // The page stays; the pupil goes on from the tab row.
+    if (RadioGroup(k)->Focused()) PageControl1->SetFocus();
     RadioGroup(k)->SetVisible(state_.OptionsShown(k));
 }
 
-void TabbedForm::ShowResult() { result_->SetCaption(state_.Result()); }
+void TabbedForm::ShowResult() {
+    result_->SetCaption(state_.Result());
+    result_->Announce();
+}
 
 }  // namespace screens::tabbed

@@ -94,20 +94,33 @@ TEST_F(Controls, ArrowKeysMoveTheFocusWithoutChoosing) {
     button->SetBounds(10, 200, 100, 30);
     Show();
 
-    // No tab stop until chosen: Tab from the button stays on the button.
+    // The window opens on the button, not on an option; Tab enters the group on its first
+    // option without choosing it.
     EXPECT_EQ(FocusWidget(), button->Widget());
     PressKey(*form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), button->Widget());
-
     std::vector<QWidget*> rows;
     for (QObject* o : group->Widget()->children()) {
         if (o->inherits("QRadioButton")) rows.push_back(static_cast<QWidget*>(o));
     }
-    rows[0]->setFocus();
-    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) PressKey(*form, key);
+    EXPECT_EQ(FocusWidget(), rows[0]);
+    EXPECT_EQ(group->ItemIndex(), -1);
+
+    // Enter chooses nothing either.
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return})
+        PressKey(*form, key);
     EXPECT_EQ(FocusWidget(), rows[2]);
     EXPECT_EQ(group->ItemIndex(), -1);
     EXPECT_EQ(clicks, 0);
+
+    // Round from the last option to the first, and the group is one tab stop, kept on the
+    // option last focused.
+    PressKey(*form, Qt::Key_Down);
+    EXPECT_EQ(FocusWidget(), rows[0]);
+    PressKey(*form, Qt::Key_Up);
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), button->Widget());
+    PressKey(*form, Qt::Key_Backtab);
+    EXPECT_EQ(FocusWidget(), rows[2]);
 
     PressKey(*form, Qt::Key_Space);
     EXPECT_EQ(group->ItemIndex(), 2);

@@ -177,28 +177,94 @@ TEST_P(SheetProgram, EnterOrSpaceRightAfterStartPressesTheFocusedButton) {
     }
 }
 
-TEST_P(SheetProgram, TabAndShiftTabMoveBetweenTheTwoButtonsOnly) {
+TEST_P(SheetProgram, TabReachesEveryOpenQuestionAndBothButtons) {
     QWidget* first = Widget(Want().focused);
-    QWidget* other = Widget(FocusIsCountButton() ? Want().exit_button : Want().count_button);
     ASSERT_EQ(FocusWidget(), first);
-    for (const auto& [key, want] :
-         {std::pair{Qt::Key_Tab, other}, std::pair{Qt::Key_Tab, first},
-          std::pair{Qt::Key_Backtab, other}, std::pair{Qt::Key_Backtab, first}}) {
-        PressKey(*form, key);
-        EXPECT_EQ(FocusWidget(), want);
-        // However far off it was, the newly focused button is brought wholly into view.
-        EXPECT_TRUE(WhollyInView(*form, want));
+    // Round from the opening button to it again: each question once, as one stop, and both
+    // buttons; whatever comes into focus is brought wholly into view.
+    std::vector<QWidget*> seen;
+    do {
+        PressKey(*form, Qt::Key_Tab);
+        seen.push_back(FocusWidget());
+        // An option as wide as a long group cannot be; it starts at the view's left edge.
+        if (FocusWidget()->width() <= ViewSize(*form).width())
+            EXPECT_TRUE(WhollyInView(*form, FocusWidget()))
+                << FocusWidget()->parentWidget()->objectName().toStdString();
+    } while (FocusWidget() != first && seen.size() < 40);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(Want().questions + 2));
+    for (int q = 1; q <= Want().questions; ++q) {
+        EXPECT_EQ(
+            std::count_if(seen.begin(), seen.end(),
+                          [&](QWidget* w) { return w->parentWidget() == Group(q)->Widget(); }),
+            1)
+            << "question " << q;
     }
+    // Backtab goes back the same way.
+    PressKey(*form, Qt::Key_Backtab);
+    EXPECT_EQ(FocusWidget(), seen[seen.size() - 2]);
+    PressKey(*form, Qt::Key_Tab);
+
     // Neither is a cancel button: Esc does nothing at all.
     PressKey(*form, Qt::Key_Escape);
     EXPECT_TRUE(form->Window()->isVisible());
     EXPECT_EQ(FocusWidget(), first);
     EXPECT_EQ(CountText(), "");
 
-    // A chosen option leaves with its group; Tab then goes on to a button again.
+    // An answered question is out of the way; a click's choice, too, takes the focus on to the
+    // next question.
     Choose(1, Want().right[0]);
+    QWidget* next = FocusWidget();
+    ASSERT_EQ(next->parentWidget(), Group(2)->Widget());
+    seen.clear();
+    do {
+        PressKey(*form, Qt::Key_Tab);
+        seen.push_back(FocusWidget());
+    } while (FocusWidget() != next && seen.size() < 40);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(Want().questions + 1));
+}
+
+TEST_P(SheetProgram, TheKeyboardAloneTakesTheQuiz) {
+    // Into the first question; each choice takes the focus on to the next open one, the last
+    // to the count button.
+    auto question_in_focus = [&] {
+        for (int q = 1; q <= Want().questions; ++q) {
+            if (FocusWidget()->parentWidget() == Group(q)->Widget()) return q;
+        }
+        return 0;
+    };
+    while (question_in_focus() == 0) PressKey(*form, Qt::Key_Tab);
+    for (int answered = 0; answered < Want().questions; ++answered) {
+        const int q = question_in_focus();
+        ASSERT_NE(q, 0) << "after " << answered << " answers";
+        if (Group(q)->Width() <= ViewSize(*form).width())
+            EXPECT_TRUE(WhollyInView(*form, Group(q)->Widget())) << "question " << q;
+        for (int i = 0; i < Want().right[static_cast<std::size_t>(q - 1)]; ++i)
+            PressKey(*form, Qt::Key_Down);
+        PressKey(*form, Qt::Key_Space);
+        EXPECT_FALSE(Group(q)->Visible());
+    }
+    ASSERT_EQ(FocusWidget(), Widget(Want().count_button));
+    PressKey(*form, Qt::Key_Space);
+    EXPECT_EQ(CountText(), std::to_string(Want().questions));
+    // Read out with the focus on it; Tab goes on as from the count button.
+    EXPECT_EQ(FocusWidget(), Widget(Want().count_label));
+    EXPECT_EQ(Widget(Want().count_label)->accessibleDescription().toStdString(), VerdictText());
     PressKey(*form, Qt::Key_Tab);
-    EXPECT_TRUE(FocusWidget() == first || FocusWidget() == other);
+    EXPECT_EQ(FocusWidget(), Widget(Want().exit_button));
+}
+
+TEST_P(SheetProgram, PageKeysAndHomeEndScrollTheSheet) {
+    const int bottom = Area(*form)->verticalScrollBar()->maximum();
+    PressKey(*form, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(View(*form), QPoint(0, 0));
+    PressKey(*form, Qt::Key_PageDown);
+    EXPECT_EQ(form->VertScrollPosition(), std::min(bottom, ViewSize(*form).height()));
+    PressKey(*form, Qt::Key_PageUp);
+    EXPECT_EQ(form->VertScrollPosition(), 0);
+    PressKey(*form, Qt::Key_End);
+    EXPECT_EQ(form->VertScrollPosition(), bottom);
+    PressKey(*form, Qt::Key_Home);
+    EXPECT_EQ(form->VertScrollPosition(), 0);
 }
 
 TEST_P(SheetProgram, HidingEveryGroupMovesNothingAndKeepsTheScrollRanges) {

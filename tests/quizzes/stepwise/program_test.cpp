@@ -284,26 +284,72 @@ TEST_F(QUIZ_SUITE, EnterOrSpaceOnTheFocusedExitButtonCloses) {
     }
 }
 
-TEST_F(QUIZ_SUITE, TabMovesBetweenTheTwoButtonsOnceTheResultButtonIsShown) {
+TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
+    // What Tab reaches, from the exit button round to it again.
+    auto cycle = [&] {
+        std::vector<QWidget*> seen;
+        QWidget* exit = form->ExitButton()->Widget();
+        EXPECT_EQ(FocusWidget(), exit);
+        do {
+            PressKey(*form, Qt::Key_Tab);
+            seen.push_back(FocusWidget());
+        } while (FocusWidget() != exit && seen.size() < 20);
+        return seen;
+    };
+    std::vector<QWidget*> seen = cycle();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), form->Link()->Widget()), 1);
+    // The link comes right after the exit button.
+    EXPECT_EQ(seen.front(), form->Link()->Widget());
+
+    // Nine clicks on the link: question 1's options lie in front of all the others, which are
+    // covered and so out of Tab's way; the result button takes the link's place.
     for (int c = 0; c < 9; ++c) NextQuestion();
-    QWidget* result = form->ResultButton()->Widget();
+    seen = cycle();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), form->ResultButton()->Widget()), 1);
+    for (QWidget* w : seen) {
+        if (w != form->ResultButton()->Widget() && w != form->ExitButton()->Widget())
+            EXPECT_EQ(w->parentWidget(), form->Group(GroupOf(1))->Widget());
+    }
+    // Backtab goes the other way round.
+    PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusWidget(), seen[seen.size() - 2]);
+}
+
+TEST_F(QUIZ_SUITE, TheKeyboardAloneTakesTheQuiz) {
     QWidget* exit = form->ExitButton()->Widget();
     ASSERT_EQ(FocusWidget(), exit);
+    // The link is right after the exit button; Space on it brings question 2.
     PressKey(*form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), result);
-    PressKey(*form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), exit);
+    ASSERT_EQ(FocusWidget(), form->Link()->Widget());
     PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(FocusWidget(), result);
-    // Also once every question is answered, when a click has taken the focus off the buttons.
-    for (int k = 1; k <= 10; ++k) Answer(k, Right(k));
+    // Question 1's options are a tab stop on their own.
+    do PressKey(*form, Qt::Key_Tab);
+    while (FocusWidget()->parentWidget() != form->Group(GroupOf(1))->Widget() &&
+           FocusWidget() != exit);
+    for (int k = 1; k <= 10; ++k) {
+        QWidget* group = form->Group(GroupOf(k))->Widget();
+        ASSERT_EQ(FocusWidget()->parentWidget(), group) << "question " << k;
+        for (int i = 0; i < Right(k); ++i) PressKey(*form, Qt::Key_Down);
+        EXPECT_EQ(form->Group(GroupOf(k))->ItemIndex(), -1) << "arrows choose nothing";
+        PressKey(*form, Qt::Key_Space);
+        EXPECT_FALSE(form->Group(GroupOf(k))->Visible());
+        if (k < 10) {
+            // On to the link, which Enter presses; the focus goes on to the next options.
+            ASSERT_EQ(FocusWidget(), form->Link()->Widget()) << "after question " << k;
+            PressKey(*form, k % 2 ? Qt::Key_Return : Qt::Key_Space);
+            EXPECT_EQ(Prompt(), PromptOf(k + 1));
+        }
+    }
+    ASSERT_EQ(FocusWidget(), form->ResultButton()->Widget());
+    PressKey(*form, Qt::Key_Space);
+    EXPECT_EQ(Prompt(), kResultTexts[10]);
+    // The result is read out with the focus on it; Tab goes on from the result button.
+    EXPECT_EQ(FocusWidget(), form->Prompt()->Widget());
     PressKey(*form, Qt::Key_Tab);
-    QWidget* first = FocusWidget();
-    ASSERT_TRUE(first == result || first == exit);
-    PressKey(*form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), first == result ? exit : result);
-    PressKey(*form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), first);
+    EXPECT_NE(FocusWidget(), form->Prompt()->Widget());
+    EXPECT_TRUE(FocusWidget() == exit || FocusWidget() == form->ResultButton()->Widget());
 }
 
 TEST_F(QUIZ_SUITE, TheMenuCommands) {

@@ -110,14 +110,36 @@ TEST_F(TabbedScreen, StartsWithEveryTileCoveredAndPageOneOpen) {
     EXPECT_EQ(form.Result()->Caption(), "");
 }
 
-TEST_F(TabbedScreen, TabGoesFromThePagesToTheExitButton) {
+TEST_F(TabbedScreen, TabGoesFromTheTabsToThePagesOptionsAndTheExitButton) {
     QWidget* tabs = form.PageControl1->Widget()->focusProxy();  // the row of tabs
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(FocusWidget(), tabs);
     PressKey(form, Qt::Key_Tab);
+    ASSERT_NE(FocusWidget(), nullptr);
+    EXPECT_EQ(FocusWidget()->parentWidget(), form.RadioGroup(1)->Widget());
+    PressKey(form, Qt::Key_Tab);
     EXPECT_EQ(FocusWidget(), form.Button1->Widget());
     PressKey(form, Qt::Key_Tab);
     EXPECT_EQ(FocusWidget(), tabs);
+    PressKey(form, Qt::Key_Backtab);
+    EXPECT_EQ(FocusWidget(), form.Button1->Widget());
+}
+
+TEST_F(TabbedScreen, KeyboardAloneAnswersAndTheFocusReturnsToTheTabs) {
+    QWidget* tabs = form.PageControl1->Widget()->focusProxy();
+    PressKey(form, Qt::Key_Right);  // to page 2
+    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(2));
+    PressKey(form, Qt::Key_Tab);
+    PressKey(form, Qt::Key_Down);
+    EXPECT_EQ(form.RadioGroup(2)->ItemIndex(), -1);
+    PressKey(form, Qt::Key_Space);
+    EXPECT_EQ(form.RadioGroup(2)->ItemIndex(), 1);
+    EXPECT_FALSE(form.RadioGroup(2)->Visible());
+    EXPECT_EQ(FocusWidget(), tabs);
+    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(2));
+    // The answered page has nothing to stop at: Tab goes on to the exit button.
+    PressKey(form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), form.Button1->Widget());
 }
 
 struct AnswerCase {

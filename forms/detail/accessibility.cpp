@@ -1,0 +1,163 @@
+// What screen readers learn of the layer's widgets: windows as frames and dialogs, children in the
+// order a sighted pupil reads them, option groups named by their prompts, links, and controls
+// hidden behind others reported as not showing.
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <vector>
+
+#include "forms/detail/widgets.h"
+
+namespace forms::detail {
+
+namespace {
+
+std::vector<QWidget*> ChildrenOnScreen(const QWidget* w) {
+    std::vector<QWidget*> children;
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow() && !qobject_cast<QMenu*>(c) && !dynamic_cast<FocusRing*>(c))
+            children.push_back(c);
+    }
+    SortOnScreen(children);
+    return children;
+}
+
+// A widget whose children are listed top to bottom, left to right, and which reports itself
+// not showing while others in front hide it.
+class OnScreen : public QAccessibleWidget {
+public:
+    OnScreen(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return static_cast<int>(ChildrenOnScreen(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto children = ChildrenOnScreen(widget());
+        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        const auto children = ChildrenOnScreen(widget());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i] == child->object()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!s.invisible && IsCovered(widget())) s.invisible = true;
+        return s;
+    }
+};
+
+class Window : public OnScreen {
+public:
+    explicit Window(QWidget* w) : OnScreen(w, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+// Named by its prompt label, which is also its label relation (Qt's buddy).
+class Group : public OnScreen {
+public:
+    explicit Group(FrameBox* frame) : OnScreen(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        auto* frame = static_cast<FrameBox*>(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && frame->prompt)
+            return frame->prompt->text();
+        return OnScreen::text(t);
+    }
+};
+
+class Option : public QAccessibleWidget {
+public:
+    explicit Option(OptionButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        if (!s.invisible && Button()->isVisible() && IsCovered(Button()->parentWidget()))
+            s.invisible = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    OptionButton* Button() const { return static_cast<OptionButton*>(widget()); }
+};
+
+// Plain text, or a link once the label is a tab stop.
+class Label : public QAccessibleWidget {
+public:
+    explicit Label(LabelWidget* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return Widget()->IsLink() ? QAccessible::Link : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Widget()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = !Widget()->IsLink();
+        return s;
+    }
+    QStringList actionNames() const override {
+        if (!Widget()->IsLink()) return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && Widget()->IsLink() && Widget()->clicked)
+            Widget()->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    LabelWidget* Widget() const { return static_cast<LabelWidget*>(widget()); }
+};
+
+QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (auto* window = dynamic_cast<FormWindow*>(w)) return new Window(window);
+    if (auto* frame = dynamic_cast<FrameBox*>(w)) return new Group(frame);
+    if (auto* option = dynamic_cast<OptionButton*>(w)) return new Option(option);
+    if (auto* label = dynamic_cast<LabelWidget*>(w)) return new Label(label);
+    if (dynamic_cast<PanelWidget*>(w)) return new OnScreen(w, QAccessible::Pane);
+    if (dynamic_cast<ImageWidget*>(w)) return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (dynamic_cast<FocusRing*>(w)) return new QAccessibleWidget(w, QAccessible::NoRole);
+    // The window's surface, the pages and the page control: containers read in screen order.
+    if (dynamic_cast<Surface*>(w) || dynamic_cast<PageWidget*>(w) || qobject_cast<QTabWidget*>(w))
+        return new OnScreen(w, QAccessible::Client);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(LayerInterfaces);
+}
+
+}  // namespace forms::detail
