@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -24,11 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
 #include "probe.h"
 #include "programs.h"
 #include "shell/Unit2.h"
-#include "shell/startup.h"
 
 namespace random_input {
 namespace {
@@ -39,14 +38,16 @@ int EnvInt(const char* name, int fallback) {
     return ok ? v : fallback;
 }
 
-const Program& Me() { return ThisProgram(QUIZ_PROGRAM_NAME); }
+const Program& Me() { return ThisProgram(ThisSubject().name); }
+forms::TForm* MainForm() { return ThisSubject().main_form(); }
+std::string N(int n) { return std::to_string(n); }
 
 // The window a pupil's input reaches now: an open menu, a message box, or the active window.
 QWidget* Front() {
     if (QWidget* w = QApplication::activePopupWidget()) return w;
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     if (QWidget* w = QApplication::activeWindow(); w && w->isVisible()) return w;
-    return Unit1::Form1 ? Unit1::Form1->Window() : nullptr;
+    return MainForm() ? MainForm()->Window() : nullptr;
 }
 
 struct Key {
@@ -93,7 +94,7 @@ public:
                 QCoreApplication::exit(99);
             });
             guard.start(120'000);
-            code = shell::RunProgram(QUIZ_PROGRAM_NAME, Unit1::Form1, Me().about);
+            code = ThisSubject().run();
             guard.stop();
             if (!failure_ && code != 0) Fail("the program ended with exit code " + std::to_string(*code));
             ++starts_;
@@ -101,7 +102,7 @@ public:
         }
         if (!failure_) return std::nullopt;
         std::ostringstream out;
-        out << QUIZ_PROGRAM_NAME << ", seed " << seed_ << ", event " << sent_ << " (start "
+        out << ThisSubject().name << ", seed " << seed_ << ", event " << sent_ << " (start "
             << starts_ << "): " << *failure_ << "\n  last events:";
         for (const std::string& e : recent_) out << "\n    " << e;
         out << "\n  repeat with QUIZ_RANDOM_SEED=" << seed_ << " QUIZ_RANDOM_EVENTS=" << budget_;
@@ -110,7 +111,7 @@ public:
 
 private:
     void Begin() {
-        probe_ = MakeProbe(*Unit1::Form1, Me());
+        probe_ = ThisSubject().probe(*MainForm());
         first_.assign(static_cast<std::size_t>(probe_.questions + 1), -1);
         shown_result_ = probe_.result_text();
         Check("the start");
@@ -130,7 +131,7 @@ private:
         const std::string what = SendOne();
         --sending_;
         Remember(number, what);
-        if (!Unit1::Form1 || !Unit1::Form1->Window()->isVisible()) {
+        if (!MainForm() || !MainForm()->Window()->isVisible()) {
             // The pupil ended the program; its loop must now end by itself.
             ending_ = true;
             return;
@@ -165,7 +166,7 @@ private:
                 modal->close();
                 // The box's own loop ends first; the main window is closed from the outer one.
                 QTimer::singleShot(0, [] {
-                    if (Unit1::Form1) Unit1::Form1->Close();
+                    if (MainForm()) MainForm()->Close();
                 });
                 return;
             }
@@ -174,7 +175,7 @@ private:
             probe_.ask_result();
             Check("the final result asked for");
         }
-        if (Unit1::Form1) Unit1::Form1->Close();
+        if (MainForm()) MainForm()->Close();
     }
 
     std::string SendOne() {
@@ -221,7 +222,7 @@ private:
     static std::string Describe(QWidget* w) {
         if (qobject_cast<QMenu*>(w)) return "a menu";
         if (w->isModal()) return "a message box";
-        if (Unit1::Form1 && w == Unit1::Form1->Window()) return "the main window";
+        if (MainForm() && w == MainForm()->Window()) return "the main window";
         if (Unit2::AboutBox && w == Unit2::AboutBox->Window()) return "the About box";
         return "another window";
     }
@@ -321,7 +322,9 @@ private:
     std::optional<std::string> failure_;
 };
 
-TEST(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
+class RandomInput : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
     const int events = EnvInt("QUIZ_RANDOM_EVENTS", 1500);
     std::vector<std::uint32_t> seeds;
     if (const int one = EnvInt("QUIZ_RANDOM_SEED", -1); one >= 0) {
@@ -337,6 +340,14 @@ TEST(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
         }
     }
 }
+
+// Named after the program, as its other tests are.
+INSTANTIATE_TEST_SUITE_P(Random, RandomInput, testing::Values(ThisSubject().name),
+                         [](const auto& info) {
+                             std::string name(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace random_input
