@@ -429,9 +429,13 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr), form_(form) {
                              [this](QWidget*, QWidget* now) { EnsureVisible(now); });
 }
 
-// ~QWidget moves the focus off the dying children, and ~QObject would drop the connection only
-// after that: without this, the handler would run on a window already half destroyed.
-FormWindow::~FormWindow() { disconnect(focus_changed_); }
+// ~QWidget moves the focus off the dying children and hides them, and ~QObject would drop the
+// connection only after that: without this, both handlers would run on a window already half
+// destroyed.
+FormWindow::~FormWindow() {
+    disconnect(focus_changed_);
+    surface->extent_changed = nullptr;
+}
 
 void FormWindow::SetMenuBar(QMenuBar* bar) {
     menu_bar = bar;

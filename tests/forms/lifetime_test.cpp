@@ -37,20 +37,33 @@ TEST(Lifetime, PagesJoinTheirControlOnceWhole) {
     EXPECT_EQ(pages->ActivePage(), made[2]);
 }
 
-// As when the main window closes over an open About box: the box goes with the focus inside it.
+// As when the main window closes over an open About box: the box goes with the focus inside it,
+// on a button, or on a label that takes the focus (a link), whose focus mark then hides.
 TEST(Lifetime, AWindowIsDestroyedWithTheFocusInside) {
-    TForm main("Form1");
-    ShowAndActivate(main);
-    auto box = std::make_unique<TForm>("AboutBox");
-    auto* ok = box->Create<TButton>(box.get(), "OKButton");
-    ok->SetBounds(8, 8, 75, 25);
-    ShowAndActivate(*box);
-    ok->Widget()->setFocus();
-    ASSERT_EQ(FocusWidget(), ok->Widget());
+    for (const bool on_label : {false, true}) {
+        SCOPED_TRACE(on_label ? "focus on a label" : "focus on a button");
+        TForm main("Form1");
+        ShowAndActivate(main);
+        auto box = std::make_unique<TForm>("AboutBox");
+        QWidget* focused = nullptr;
+        if (on_label) {
+            auto* link = box->Create<TLabel>(box.get(), "Label1");
+            link->SetCaption("Следующий вопрос");
+            focused = link->Widget();
+            focused->setFocusPolicy(Qt::StrongFocus);
+        } else {
+            auto* ok = box->Create<TButton>(box.get(), "OKButton");
+            ok->SetBounds(8, 8, 75, 25);
+            focused = ok->Widget();
+        }
+        ShowAndActivate(*box);
+        focused->setFocus();
+        ASSERT_EQ(FocusWidget(), focused);
 
-    box.reset();
-    QWidget* focused = FocusWidget();
-    EXPECT_TRUE(focused == nullptr || focused->window() == main.Window());
+        box.reset();
+        QWidget* now = FocusWidget();
+        EXPECT_TRUE(now == nullptr || now->window() == main.Window());
+    }
 }
 
 }  // namespace
