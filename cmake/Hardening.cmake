@@ -15,6 +15,7 @@ else()
     target_compile_options(quiz_options INTERFACE -Werror)
   endif()
   if(NOT APPLE)
-    target_link_options(quiz_options INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+    # --as-needed: a program without a photograph does not load libjpeg.
+    target_link_options(quiz_options INTERFACE -pie -Wl,-z,relro -Wl,-z,now -Wl,--as-needed)
   endif()
 endif()

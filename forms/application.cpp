@@ -61,6 +61,27 @@ public:
         }
     }
 
+    // The menu bar's overflow arrow, drawn rather than read from an image file: loading that
+    // image would bring the image plugins into every start.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton &&
+            icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap chevrons(8, 8);
+        chevrons.fill(Qt::transparent);
+        QPainter p(&chevrons);
+        p.setPen(Qt::black);
+        for (int x : {0, 4}) {
+            p.drawLine(x, 1, x + 2, 4);
+            p.drawLine(x + 2, 4, x, 7);
+        }
+        p.end();
+        if (icon == SP_ToolBarVerticalExtensionButton)
+            chevrons = chevrons.transformed(QTransform().rotate(90));
+        return QIcon(chevrons);
+    }
+
 private:
     // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind.
     static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind) {

@@ -116,6 +116,9 @@ void TWinControl::Adopt(TControl* child, Kind kind) {
             }
         }
     }
+    // Every control is given its bounds; without this, showing would first size it to its hint,
+    // loading and measuring fonts for nothing.
+    w->setAttribute(Qt::WA_Resized);
     w->show();
 }
 

@@ -5,8 +5,6 @@
 
 #include <QImage>
 
-#include "forms/detail/jpeg_decode.h"
-
 namespace forms {
 
 TGraphic::TGraphic() = default;
@@ -37,10 +35,6 @@ void TGraphic::SetImage(const QImage& image) {
     } else {
         image_ = std::make_unique<QImage>(image);
     }
-}
-
-void TJPEGImage::LoadFromMemory(std::span<const unsigned char> bytes) {
-    SetImage(detail::DecodeJpeg(bytes));
 }
 
 namespace {

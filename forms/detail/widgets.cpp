@@ -65,13 +65,19 @@ void LabelWidget::Announce() {
 
 void LabelWidget::FitToText() {
     if (!auto_size_) return;
-    if (wordWrap()) {
-        resize(width(), std::max(heightForWidth(width()), fontMetrics().height()));
-        return;
+    // Measured once per change of what it shows: bounds set again need no new measurement.
+    const Measured now{text(), font(), wordWrap(), wordWrap() ? width() : 0};
+    if (measured_ != now) {
+        measured_ = now;
+        if (now.wrap) {
+            fitted_ = QSize(width(), std::max(heightForWidth(width()), fontMetrics().height()));
+        } else {
+            // An empty caption keeps the room of one blank, so the label stays a clickable place.
+            const QString shown = now.text.isEmpty() ? QStringLiteral(" ") : now.text;
+            fitted_ = QSize(fontMetrics().horizontalAdvance(shown), fontMetrics().height());
+        }
     }
-    // An empty caption keeps the room of one blank, so the label stays a clickable place.
-    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
-    resize(fontMetrics().horizontalAdvance(measured), fontMetrics().height());
+    resize(fitted_);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* e) {
@@ -146,6 +152,9 @@ void FocusRing::paintEvent(QPaintEvent*) {
 
 PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent), color(ToQColor(clBtnFace)) {
     setFocusPolicy(Qt::NoFocus);
+    // It fills its whole rectangle, so what lies beneath it need not be drawn at all: a covered
+    // photograph is not painted (nor decoded) before the first frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 namespace {
@@ -236,12 +245,14 @@ void SortOnScreen(std::vector<QWidget*>& widgets) {
     std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
         return a->geometry().top() < b->geometry().top();
     });
-    // A row gathers what starts above the middle of its first widget; each row left to right.
+    // A row gathers what starts at most a few pixels below its first widget; each row left to
+    // right.
+    constexpr int kRowTolerance = 8;
     auto row = widgets.begin();
     while (row != widgets.end()) {
-        const QRect first = (*row)->geometry();
+        const int top = (*row)->geometry().top();
         auto end = std::find_if(row + 1, widgets.end(), [&](const QWidget* w) {
-            return w->geometry().top() > first.center().y();
+            return w->geometry().top() > top + kRowTolerance;
         });
         std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) {
             return a->geometry().left() < b->geometry().left();

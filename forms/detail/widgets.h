@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "forms/controls.h"
@@ -62,6 +63,16 @@ private:
     bool tab_stop_ = false;
     QPointer<QWidget> came_from_;
     QWidget* ring_ = nullptr;
+
+    struct Measured {
+        QString text;
+        QFont font;
+        bool wrap = false;
+        int width = 0;  // only when wrapping
+        bool operator==(const Measured&) const = default;
+    };
+    std::optional<Measured> measured_;
+    QSize fitted_;
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
@@ -143,7 +154,7 @@ public:
     using QWidget::QWidget;
 };
 
-// Top to bottom, then left to right within a row; ties keep their order.
+// Top to bottom, then left to right within a row (tops a few pixels apart); ties keep their order.
 void SortOnScreen(std::vector<QWidget*>& widgets);
 
 // Whether a visible widget is hidden behind siblings in front of it: all its option buttons (or,

@@ -117,8 +117,14 @@ void StepwiseForm::NextQuestion() {
     if (!step) return;
     prompt_->SetCaption(quiz_.QuestionAt(step->question).prompt);
     Group(step->group)->SetVisible(true);
-    // On to the question in view, whose group a screen reader names by its prompt.
-    if (link_->Focused()) GroupInView(0)->SetFocus();
+    // From the keyboard, on to the new question's options, whose group a screen reader names by
+    // its prompt; while an earlier question's lie in front, the new prompt is read out alone.
+    if (link_->Focused()) {
+        if (GroupInView(0) == Group(step->group))
+            Group(step->group)->SetFocus();
+        else
+            prompt_->Announce();
+    }
     if (step->last) {
         result_button_->SetVisible(true);
         link_->SetVisible(false);

@@ -4,6 +4,10 @@ desktop's bus, dbus-x11's autolaunch, a user's font cache) changes what a test s
 
     with Session() as s:
         subprocess.run([program], env=s.env)
+
+With accessibility=True the session also has an accessibility bus, switched on the way a screen
+reader switches it on (org.a11y.Status.ScreenReaderEnabled), so the programs are tested on the
+road a pupil's screen reader takes, not on a switch only tests use.
 """
 
 import os
@@ -28,10 +32,10 @@ def _read_line(fd, what):
     return data.decode().strip()
 
 
-def _start_reporting(argv, what, flag):
+def _start_reporting(argv, what, flag, env=None):
     # Both servers print their address on a pipe once they are ready: no polling, no races.
     read_end, write_end = os.pipe()
-    proc = subprocess.Popen(argv + [flag, str(write_end)], pass_fds=[write_end],
+    proc = subprocess.Popen(argv + [flag, str(write_end)], pass_fds=[write_end], env=env,
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     os.close(write_end)
@@ -43,13 +47,40 @@ def _start_reporting(argv, what, flag):
         raise
 
 
+def _enable_accessibility(address):
+    """Starts the accessibility bus on the session bus at `address` and tells every program, as
+    a screen reader does, that one is listening. Returns the accessibility bus's address."""
+    import gi
+    gi.require_version("Gio", "2.0")
+    from gi.repository import Gio, GLib
+
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    try:
+        bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+        for prop in ("IsEnabled", "ScreenReaderEnabled"):
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                          "Set", GLib.Variant("(ssv)", ("org.a11y.Status", prop,
+                                                        GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, 10000, None)
+        reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000,
+                              None)
+        bus.close_sync(None)
+    except GLib.Error as e:
+        raise SessionError("the accessibility bus did not start: " + e.message)
+    return reply.unpack()[0]
+
+
 class Session:
-    def __init__(self, screen="1280x1024x24", extra_env=None):
+    def __init__(self, screen="1280x1024x24", extra_env=None, accessibility=False):
         self.screen = screen
         self.extra_env = extra_env or {}
+        self.accessibility = accessibility
         self.env = None
         self.display = None
         self.home = None
+        self.a11y_address = None
         self._procs = []
 
     def __enter__(self):
@@ -64,14 +95,18 @@ class Session:
             self.display = ":" + number
             base = {"DISPLAY": self.display, "HOME": self.home, "XDG_RUNTIME_DIR": runtime,
                     "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8"}
+            # The services the bus starts (the accessibility bus) get the session's display and
+            # home, not the test runner's.
             bus, address = _start_reporting(
                 ["dbus-daemon", "--session", "--nofork", "--nopidfile"], "the session bus",
-                "--print-address")
+                "--print-address", env=base)
             self._procs.append(bus)
             # A sanitizer build's settings reach the programs it tests.
             sanitizers = {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
             self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **sanitizers,
                             **self.extra_env)
+            if self.accessibility:
+                self.a11y_address = _enable_accessibility(address)
         except BaseException:
             self.__exit__(None, None, None)
             raise

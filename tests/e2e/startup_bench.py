@@ -1,54 +1,158 @@
 #!/usr/bin/python3
-"""Start-up of the real programs: time from exec to the main window on screen, and peak memory,
-each program started RUNS times in a virtual display. Prints a Markdown table."""
+"""Start-up of the real programs against a bare Qt window (tests/bench/bare_window.cpp, built
+with the same flags), in one virtual display with its own session bus.
+
+Each start is timed from exec to the first frame the program paints, read from the display's
+Damage events (no polling); its peak resident memory (VmHWM) and CPU time are read once the
+frame is up. After WARMUP rounds, ROUNDS rounds each start the bare window and then every
+program once, so that the machine's drift falls on both alike. Printed: each program's median
+ratio to the bare window of the same round, with the interquartile range, as a Markdown table.
+
+    startup_bench.py BUILD_DIR [PROGRAM ...]
+"""
 
 import os
+import select
 import statistics
 import subprocess
 import sys
 import time
 
-from Xlib import display
+from Xlib import X, display, protocol
+from Xlib.ext import damage
 
-import program_e2e as e2e
 from session import Session
 
-RUNS = int(os.environ.get("RUNS", "10"))
+ROUNDS = int(os.environ.get("ROUNDS", "15"))
+WARMUP = int(os.environ.get("WARMUP", "2"))
+TIMEOUT = 15
 
 
-def measure(path, caption, disp, env):
-    dpy = display.Display(disp)
+class BenchError(Exception):
+    pass
+
+
+def proc_figures(pid):
+    with open(f"/proc/{pid}/status") as status:
+        peak_kib = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    # Nanoseconds on the CPU, summed over the process's threads.
+    cpu_ns = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+            cpu_ns += int(stat.read().split()[0])
+    return peak_kib, cpu_ns / 1e9
+
+
+def close_windows(dpy, windows):
+    protocols = dpy.intern_atom("WM_PROTOCOLS")
+    delete = dpy.intern_atom("WM_DELETE_WINDOW")
+    for w in windows:
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                continue
+            event = protocol.event.ClientMessage(window=w, client_type=protocols,
+                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            w.send_event(event, event_mask=X.NoEventMask)
+        except Exception:  # a window may go away while we look
+            pass
+    dpy.flush()
+
+
+def start_once(path, dpy, env):
+    """Seconds from exec to the first painted frame, peak KiB, CPU seconds."""
+    created = []
     start = time.monotonic()
-    proc = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = e2e.wait_for(lambda: e2e.windows_named(dpy, caption), "the main window")[0]
-    shown = time.monotonic() - start
-    time.sleep(0.2)
-    with open(f"/proc/{proc.pid}/status") as status:
-        peak = next(int(l.split()[1]) for l in status if l.startswith("VmHWM:"))
-    e2e.send_close_request(dpy, window)
-    proc.wait(e2e.TIMEOUT)
-    dpy.close()
-    return shown, peak
+    proc = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    painted = None
+    try:
+        deadline = start + TIMEOUT
+        while painted is None:
+            while dpy.pending_events() == 0:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise BenchError(f"{os.path.basename(path)} painted nothing")
+                select.select([dpy.fileno()], [], [], left)
+                # Reading the socket queues whatever arrived.
+                dpy.pending_events()
+            event = dpy.next_event()
+            if event.type == X.CreateNotify:
+                created.append(event.window)
+                event.window.damage_create(damage.DamageReportNonEmpty)
+                dpy.flush()
+            elif event.type == dpy.extension_event.DamageNotify:
+                painted = time.monotonic() - start
+        time.sleep(0.2)
+        peak, cpu = proc_figures(proc.pid)
+        close_windows(dpy, created)
+        proc.wait(TIMEOUT)
+        return painted, peak, cpu
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+        # Late events of this start must not count for the next.
+        while dpy.pending_events():
+            dpy.next_event()
 
 
-def main(build_dir):
+def quartiles(values):
+    q = statistics.quantiles(values, n=4, method="inclusive")
+    return q[0], statistics.median(values), q[2]
+
+
+def main(build_dir, names):
+    bare = os.path.join(build_dir, "tests", "bench", "bare-window")
+    quizzes = os.path.join(build_dir, "quizzes")
+    if not names:
+        names = sorted(n for n in os.listdir(quizzes)
+                       if os.access(os.path.join(quizzes, n, n), os.X_OK))
+    paths = {n: os.path.join(quizzes, n, n) for n in names}
+    for path in [bare, *paths.values()]:
+        if not os.access(path, os.X_OK):
+            raise BenchError(f"no executable {path}; build first")
     with Session() as session:
-        table(build_dir, session.display, session.env)
+        dpy = display.Display(session.display)
+        # Windows may go before their damage is set up; that is no error of the bench.
+        dpy.set_error_handler(lambda *_: None)
+        if not dpy.has_extension("DAMAGE"):
+            raise BenchError("the display has no Damage extension")
+        dpy.damage_query_version()
+        dpy.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        runs = {name: [] for name in ["bare-window", *names]}
+        for round_ in range(WARMUP + ROUNDS):
+            figures = {"bare-window": start_once(bare, dpy, session.env)}
+            for name, path in paths.items():
+                figures[name] = start_once(path, dpy, session.env)
+            if round_ >= WARMUP:
+                for name, f in figures.items():
+                    runs[name].append((f, figures["bare-window"]))
+        dpy.close()
 
-
-def table(build_dir, disp, env):
-    print("| program | start to window, median ms (min-max) | peak resident memory, MiB |")
-    print("|---|---|---|")
-    for name, row in e2e.PROGRAMS.items():
-        path = os.path.join(build_dir, "quizzes", name, name)
-        if not os.path.exists(path):
-            continue
-        runs = [measure(path, row[0], disp, env) for _ in range(RUNS)]
-        times = [shown * 1000 for shown, _ in runs]
-        rss = max(peak for _, peak in runs) / 1024
-        print(f"| {name} | {statistics.median(times):.0f} ({min(times):.0f}-{max(times):.0f}) "
-              f"| {rss:.1f} |")
+    b_time = statistics.median(f[0] for f, _ in runs["bare-window"]) * 1000
+    b_peak = statistics.median(f[1] for f, _ in runs["bare-window"]) / 1024
+    b_cpu = statistics.median(f[2] for f, _ in runs["bare-window"]) * 1000
+    print(f"Bare Qt window: first frame {b_time:.0f} ms, peak {b_peak:.1f} MiB, "
+          f"CPU {b_cpu:.0f} ms (medians of {ROUNDS} rounds after {WARMUP} of warm-up).\n")
+    print("| program | start-up to first frame | peak memory | CPU time |")
+    print("|---|---|---|---|")
+    for name in names:
+        cells = []
+        for i in range(3):
+            ratios = [f[i] / b[i] for f, b in runs[name] if b[i] > 0]
+            if len(ratios) < 2:
+                cells.append("-")
+                continue
+            low, mid, high = quartiles(ratios)
+            cells.append(f"{mid:.2f} ({low:.2f}-{high:.2f})")
+        print(f"| {name} | " + " | ".join(cells) + " |")
+    print("\nEach figure is the median ratio to the bare window started in the same round, "
+          "with the interquartile range; 1.00 is the bare window.")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "build")
+    try:
+        main(sys.argv[1] if len(sys.argv) > 1 else "build", sys.argv[2:])
+    except BenchError as e:
+        print(f"bench: {e}", file=sys.stderr)
+        sys.exit(1)

@@ -378,6 +378,54 @@ TEST_F(Spelling, WrongAnswerLeavesARedTile) {
 }
 
 // For the README: at start, after some wrong answers, and after a full right run.
+// Without a mouse: the tab row, Tab into the page's options in the order shown, arrows, Space;
+// the focus comes back to the tab row, and the mark is read out with the words beside it.
+TEST_F(Spelling, TheKeyboardAloneTakesTheQuiz) {
+    using testing_ui::FocusWidget;
+    using testing_ui::PressKey;
+    QWidget* tabs = Pages()->Widget()->focusProxy();
+    ASSERT_EQ(FocusWidget(), tabs);
+    for (int i = 0; i < 5; ++i) PressKey(*form, Qt::Key_Left);  // back to the first page
+    for (int q = 1; q <= 6; ++q) {
+        ASSERT_EQ(Pages()->ActivePage()->Name(), "TabSheet" + std::to_string(q));
+        PressKey(*form, Qt::Key_Tab);
+        QWidget* option = FocusWidget();
+        ASSERT_EQ(option->parentWidget(), Group(q)->Widget()) << "question " << q;
+        // The topmost option first, whatever the order the buttons were made in.
+        for (int n = 4 * q - 3; n <= 4 * q; ++n)
+            EXPECT_LE(option->y(), Button(n)->Widget()->y()) << "question " << q;
+        const int right = kRightButtons[static_cast<std::size_t>(q - 1)];
+        for (int i = 0; i < 4 && FocusWidget() != Button(right)->Widget(); ++i)
+            PressKey(*form, Qt::Key_Down);
+        ASSERT_EQ(FocusWidget(), Button(right)->Widget());
+        PressKey(*form, Qt::Key_Space);
+        EXPECT_FALSE(Group(q)->Visible());
+        EXPECT_EQ(FocusWidget(), tabs);
+        if (q < 6) PressKey(*form, Qt::Key_Right);
+    }
+    EXPECT_EQ(Panels(), "------");
+    EXPECT_EQ(Find<TImage>(*form, "Image1")->Widget()->accessibleDescription().toStdString(),
+              "Открыто фрагментов: 6 из 6");
+    Menu("N2");
+    EXPECT_EQ(Mark(), "5");
+    QWidget* mark = Find<TLabel>(*form, "Label8")->Widget();
+    EXPECT_EQ(FocusWidget(), mark);
+    EXPECT_EQ(mark->accessibleDescription().toStdString(), "Ваша оценка равна: ");
+    // Restart empties the mark, and the focus leaves it for the tab row.
+    Menu("N6");
+    EXPECT_EQ(FocusWidget(), tabs);
+}
+
+TEST_F(Spelling, ThePictureTellsScreenReadersWhatIsOpenAndRed) {
+    auto description = [&] {
+        return Find<TImage>(*form, "Image1")->Widget()->accessibleDescription().toStdString();
+    };
+    EXPECT_EQ(description(), "Открыто фрагментов: 0 из 6");
+    Choose(2);  // right
+    Choose(5);  // wrong
+    EXPECT_EQ(description(), "Открыто фрагментов: 1 из 6, красных: 1");
+}
+
 TEST_F(Spelling, Screenshots) {
     testing_ui::SaveScreenshot(*form, "quiz-spelling-start");
     Choose(2);

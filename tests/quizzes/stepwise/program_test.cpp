@@ -317,6 +317,18 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
     EXPECT_EQ(FocusWidget(), seen[seen.size() - 2]);
 }
 
+TEST_F(QUIZ_SUITE, SkippingFromTheKeyboardReadsTheNewPromptThenTabReachesTheOptionsInView) {
+    PressKey(*form, Qt::Key_Tab);
+    ASSERT_EQ(FocusWidget(), form->Link()->Widget());
+    PressKey(*form, Qt::Key_Space);
+    EXPECT_EQ(Prompt(), PromptOf(2));
+    EXPECT_EQ(FocusWidget(), form->Prompt()->Widget());
+    // Question 1's options still lie in front.
+    PressKey(*form, Qt::Key_Tab);
+    ASSERT_NE(FocusWidget(), nullptr);
+    EXPECT_EQ(FocusWidget()->parentWidget(), form->Group(GroupOf(1))->Widget());
+}
+
 TEST_F(QUIZ_SUITE, TheKeyboardAloneTakesTheQuiz) {
     QWidget* exit = form->ExitButton()->Widget();
     ASSERT_EQ(FocusWidget(), exit);
