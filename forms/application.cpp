@@ -121,14 +121,25 @@ QtMessageHandler handler_before_start = nullptr;
 std::vector<StartupMessage> held_messages;
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open its window: no display to show it on (is DISPLAY set "
-                             "and the display server running?)\n",
-                     starting_program.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        held_messages.push_back({type, context.category, text});
+        return;
     }
-    held_messages.push_back({type, context.category, text});
+    bool no_display = false;
+    for (const StartupMessage& m : held_messages) {
+        no_display = no_display || m.text.contains(QLatin1String("connect to display"));
+    }
+    if (no_display) {
+        std::fprintf(stderr,
+                     "%s: cannot open its window: no display to show it on (is DISPLAY set "
+                     "and the display server running?)\n",
+                     starting_program.c_str());
+    } else {  // say what the toolkit said, on one line
+        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(),
+                     qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {

@@ -21,8 +21,8 @@ struct Probe {
     int questions = 0;
     std::function<int(int k)> chosen;  // question k's chosen position, -1 while none
     std::function<bool(int k)> options_shown;
-    // The screen's own count, where it has one to read; otherwise nullopt.
-    std::function<std::optional<int>()> count;
+    // The screen's own count, where it has one to read; otherwise null.
+    std::function<int()> count;
     // What the result texts show now, joined; empty before any result.
     std::function<std::string()> result_text;
     // The result the texts must show for `count` right answers (result_text's form).

@@ -43,7 +43,7 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.questions = screens::stepwise::kQuestions;
         p.chosen = [&form](int k) { return form.Group(GroupOf(k))->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.Group(GroupOf(k))->Visible(); };
-        p.count = [&form] { return std::optional<int>(form.Quiz().CorrectCount()); };
+        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
         // The prompt label shows a question's prompt, or the result line in its place.
         p.result_text = [&form] {
             const std::string text = form.Prompt()->Caption();
@@ -59,9 +59,10 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.questions = form.Quiz().Questions();
         auto buttons = [&form](int k) {
             std::vector<forms::TRadioButton*> found;
-            const int end =
-                k < form.Quiz().Questions() ? form.Quiz().FirstButton(k + 1) : form.Quiz().Buttons() + 1;
-            for (int n = form.Quiz().FirstButton(k); n < end; ++n) found.push_back(form.OptionButton(n));
+            const int end = k < form.Quiz().Questions() ? form.Quiz().FirstButton(k + 1)
+                                                        : form.Quiz().Buttons() + 1;
+            for (int n = form.Quiz().FirstButton(k); n < end; ++n)
+                found.push_back(form.OptionButton(n));
             return found;
         };
         p.chosen = [buttons](int k) {
@@ -74,7 +75,7 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.options_shown = [&form](int k) {
             return Named<forms::TGroupBox>(form, "GroupBox" + N(k))->Visible();
         };
-        p.count = [&form] { return std::optional<int>(form.Quiz().CorrectCount()); };
+        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
         // The mark label comes after the prompts and the mark's caption.
         p.result_text = [&form, label = "Label" + N(form.Quiz().Questions() + 2)] {
             return Named<forms::TLabel>(form, label)->Caption();
@@ -94,8 +95,10 @@ Probe MakeProbe(Form& form, const Program& program) {
             return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k))->Visible();
         };
         p.result_text = [&form, &program] {
-            const std::string count = Named<forms::TLabel>(form, program.sheet.count_label)->Caption();
-            const std::string verdict = Named<forms::TLabel>(form, program.sheet.verdict_label)->Caption();
+            const std::string count =
+                Named<forms::TLabel>(form, program.sheet.count_label)->Caption();
+            const std::string verdict =
+                Named<forms::TLabel>(form, program.sheet.verdict_label)->Caption();
             return count.empty() && verdict.empty() ? std::string() : count + "|" + verdict;
         };
         const auto rule = program.right.size() == 8 ? screens::sheet::kEightQuestionRule

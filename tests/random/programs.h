@@ -34,10 +34,19 @@ inline const Program& ThisProgram(std::string_view name) {
         {"quiz-keyboard", {1, 0, 1, 2, 0, 0, 1, 1, 3, 2}, shell::AboutBoxOf{"Тест"}, {}},
         {"quiz-hardware", {1, 2, 1, 2, 0, 0, 1, 0, 2, 1}, shell::AboutBoxOf{"Тесты"}, {}},
         {"quiz-algorithms", {1, 2, 0, 1, 0, 2, 2, 0, 0, 1}, shell::AboutBoxOf{"Тест"}, {}},
-        {"quiz-spreadsheet", {1, 1, 2, 1, 0, 2, 1, 0, 1, 1}, std::nullopt, {"Button2", "Label11", "Label12"}},
+        {"quiz-spreadsheet",
+         {1, 1, 2, 1, 0, 2, 1, 0, 1, 1},
+         std::nullopt,
+         {"Button2", "Label11", "Label12"}},
         {"quiz-safety", {0, 1, 0, 0, 3, 2, 2, 2}, std::nullopt, {"Button1", "Label9", "Label10"}},
-        {"quiz-information", {1, 0, 2, 2, 0, 3, 1, 3, 1, 1}, std::nullopt, {"Button1", "Label11", "Label12"}},
-        {"quiz-computing", {0, 1, 2, 2, 3, 2, 0, 0, 1, 2}, std::nullopt, {"Button1", "Label11", "Label12"}},
+        {"quiz-information",
+         {1, 0, 2, 2, 0, 3, 1, 3, 1, 1},
+         std::nullopt,
+         {"Button1", "Label11", "Label12"}},
+        {"quiz-computing",
+         {0, 1, 2, 2, 3, 2, 0, 0, 1, 2},
+         std::nullopt,
+         {"Button1", "Label11", "Label12"}},
     };
     for (const Program& p : programs) {
         if (p.name == name) return p;

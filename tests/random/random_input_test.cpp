@@ -85,7 +85,6 @@ public:
     std::optional<std::string> Run() {
         while (!failure_ && sent_ < budget_) {
             ending_ = false;
-            std::optional<int> code;
             QTimer::singleShot(0, [this] { Begin(); });
             QTimer guard;
             guard.setSingleShot(true);
@@ -94,9 +93,10 @@ public:
                 QCoreApplication::exit(99);
             });
             guard.start(120'000);
-            code = ThisSubject().run();
+            const int code = ThisSubject().run();
             guard.stop();
-            if (!failure_ && code != 0) Fail("the program ended with exit code " + std::to_string(*code));
+            if (!failure_ && code != 0)
+                Fail("the program ended with exit code " + std::to_string(code));
             ++starts_;
             armed_ = false;
         }
@@ -137,8 +137,8 @@ private:
             return;
         }
         Check(what);
-        if (!failure_ && probe_.ask_result && sent_ % 97 == 0 && !QApplication::activeModalWidget() &&
-            !QApplication::activePopupWidget()) {
+        if (!failure_ && probe_.ask_result && sent_ % 97 == 0 &&
+            !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
             probe_.ask_result();
             Remember(sent_, "(the checker asks for the result)");
             Check("the result asked for");
@@ -214,7 +214,8 @@ private:
             front->close();
             return "close request to " + Describe(front);
         }
-        const Key& k = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(rng_)];
+        const Key& k =
+            kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(rng_)];
         QTest::keyClick(window, k.key, k.modifiers);
         return std::string(k.name) + " in " + Describe(front);
     }
@@ -271,26 +272,28 @@ private:
             }
             if (first != -1 && first == program.right[static_cast<std::size_t>(k - 1)]) ++right;
         }
-        std::optional<int> count = probe_.count ? probe_.count() : std::nullopt;
+        const bool counts = static_cast<bool>(probe_.count);
+        const int count = counts ? probe_.count() : 0;
         if (probe_.restarts) {
             // Answered options open again only all together, cleared, with the count at 0.
             bool reopened = false;
             for (int k = 1; k <= probe_.questions; ++k) {
-                if (first_[static_cast<std::size_t>(k)] != -1 && probe_.options_shown(k)) reopened = true;
+                if (first_[static_cast<std::size_t>(k)] != -1 && probe_.options_shown(k))
+                    reopened = true;
             }
             if (reopened) {
-                if (!all_open_and_clear || (count && *count != 0))
+                if (!all_open_and_clear || (counts && count != 0))
                     return Fail("options opened again without a whole restart after " + after);
                 std::fill(first_.begin(), first_.end(), -1);
                 right = 0;
             }
         }
-        if (count) {
-            if (*count < 0 || *count > probe_.questions)
-                return Fail("count " + N(*count) + " outside 0.." + N(probe_.questions));
-            if (*count != right)
-                return Fail("count " + N(*count) + " but " + N(right) + " right answers chosen, after " +
-                            after);
+        if (counts) {
+            if (count < 0 || count > probe_.questions)
+                return Fail("count " + N(count) + " outside 0.." + N(probe_.questions));
+            if (count != right)
+                return Fail("count " + N(count) + " but " + N(right) +
+                            " right answers chosen, after " + after);
         }
         const std::string text = probe_.result_text();
         if (text != shown_result_) {
@@ -301,7 +304,8 @@ private:
             if (text.empty() && !probe_.restarts)
                 return Fail("the result \"" + shown_result_ + "\" was cleared by " + after);
             shown_result_ = text;
-        } else if (after.find("result asked") != std::string::npos && !probe_.result_is(text, right)) {
+        } else if (after.find("result asked") != std::string::npos &&
+                   !probe_.result_is(text, right)) {
             return Fail("asked for the result with " + N(right) + " right answers, it shows \"" +
                         text + "\"");
         }
@@ -330,7 +334,8 @@ TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
     if (const int one = EnvInt("QUIZ_RANDOM_SEED", -1); one >= 0) {
         seeds.push_back(static_cast<std::uint32_t>(one));
     } else {
-        for (int s = 1; s <= EnvInt("QUIZ_RANDOM_SEEDS", 2); ++s) seeds.push_back(static_cast<std::uint32_t>(s));
+        for (int s = 1; s <= EnvInt("QUIZ_RANDOM_SEEDS", 2); ++s)
+            seeds.push_back(static_cast<std::uint32_t>(s));
     }
     for (std::uint32_t seed : seeds) {
         RandomPupil pupil(seed, events);
