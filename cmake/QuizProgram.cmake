@@ -3,6 +3,9 @@
 # Makes two targets from the calling folder: <name>-unit, a library with the program's Unit1
 # (window, question bank, layout, handlers) that tests link, and the executable <name>.
 # The photograph is embedded in the library; nothing is read from disk at run time.
+# The executable installs into the install component <name>, one package a program.
+include(GNUInstallDirs)
+
 function(quiz_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCREEN;PHOTO" "")
   if(NOT arg_SCREEN)
@@ -41,5 +44,9 @@ function(quiz_add_program name)
   elseif(APPLE)
     set_target_properties(${name} PROPERTIES MACOSX_BUNDLE ON)
   endif()
+  set_property(TARGET ${name} PROPERTY QUIZ_SCREEN ${arg_SCREEN})
+  install(TARGETS ${name}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${name}
+    BUNDLE DESTINATION . COMPONENT ${name})
   set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name})
 endfunction()

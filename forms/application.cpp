@@ -175,6 +175,11 @@ void TApplication::Initialize(std::string_view program_name) {
         static int argc = 1;
         static char* argv[] = {name.data(), nullptr};
         QGuiApplication::setDesktopSettingsAware(false);
+        // Without a session bus (a bare X session) libdbus would launch one through dbus-x11,
+        // which outlives the program and writes into the home folder; with no session bus there
+        // is no screen reader to talk to either.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
         qt_ = StartToolkit(argc, argv);
     }
     const QString name = detail::ToQString(program_name);

@@ -156,7 +156,6 @@ private:
     bool default_ = false;
 };
 
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public TWinControl {
 public:

@@ -10,7 +10,22 @@
 
 namespace forms {
 
-TForm::TForm(std::string_view name) : TForm(name, new detail::FormWindow(this)) {}
+TForm::TForm(std::string_view name) : TForm(name, new detail::FormWindow(HooksFor(this))) {}
+
+detail::FormHooks TForm::HooksFor(TForm* form) {
+    return {
+        .first_shown = [form] { form->FirstShow(); },
+        .close_requested = [form] { form->CloseRequested(); },
+        .press_default =
+            [form] {
+                TButton* b = form->DefaultButton();
+                if (!b || !b->Widget()->isVisible()) return false;
+                b->Click();
+                return true;
+            },
+        .focus_chain = [form](std::vector<QWidget*>& chain) { form->CollectFocusChain(chain); },
+    };
+}
 
 TForm::TForm(std::string_view name, detail::FormWindow* window)
     : TWinControl(nullptr, name, window, window->surface), window_(window) {

@@ -16,6 +16,7 @@ namespace forms {
 
 namespace detail {
 class FormWindow;
+struct FormHooks;
 }
 
 enum class TBorderStyle { bsSizeable, bsDialog };
@@ -70,10 +71,10 @@ public:
 
 private:
     friend class TApplication;
-    friend class detail::FormWindow;
     friend class TButton;
 
     TForm(std::string_view name, detail::FormWindow* window);
+    static detail::FormHooks HooksFor(TForm* form);
     void CloseRequested();
     void FirstShow();
 

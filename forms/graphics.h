@@ -40,6 +40,8 @@ struct TFont {
     constexpr bool operator==(const TFont&) const = default;
 };
 
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
 // A picture a TImage can show: a decoded photograph or a small bitmap.
 class TGraphic {
 public:

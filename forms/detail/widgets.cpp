@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/detail/qt.h"
-#include "forms/forms.h"
 #include "forms/metrics.h"
 
 namespace forms::detail {
@@ -415,7 +415,7 @@ protected:
 };
 }  // namespace
 
-FormWindow::FormWindow(TForm* form) : QWidget(nullptr), form_(form) {
+FormWindow::FormWindow(FormHooks hooks) : QWidget(nullptr), hooks_(std::move(hooks)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -528,12 +528,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) form_->FirstShow();
+    if (!e->spontaneous()) hooks_.first_shown();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    form_->CloseRequested();
+    hooks_.close_requested();
 }
 
 void FormWindow::ScrollBy(int pages) {
@@ -555,10 +555,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (TButton* b = form_->DefaultButton(); b && b->Widget()->isVisible()) {
-                b->Click();
-                return;
-            }
+            if (hooks_.press_default()) return;
             break;
         case Qt::Key_Escape:
             // A dialog closes on Escape; a main window does nothing.
@@ -587,7 +584,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 
 bool FormWindow::focusNextPrevChild(bool next) {
     std::vector<QWidget*> chain;
-    form_->CollectFocusChain(chain);
+    hooks_.focus_chain(chain);
     QWidget* focused = QApplication::focusWidget();
     // From a label that announced something, Tab goes on as from the control before it.
     bool from_label = false;

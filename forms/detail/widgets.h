@@ -16,13 +16,9 @@
 #include <optional>
 #include <vector>
 
-#include "forms/controls.h"
+#include "forms/graphics.h"
 
 class QMenuBar;
-
-namespace forms {
-class TForm;
-}
 
 namespace forms::detail {
 
@@ -182,9 +178,20 @@ protected:
     void childEvent(QChildEvent* e) override;
 };
 
+// What a form window asks of the form it shows, given by the form so that this layer needs
+// nothing above it.
+struct FormHooks {
+    std::function<void()> first_shown;
+    std::function<void()> close_requested;
+    // Clicks the form's default button if it is shown; false when there is none to click.
+    std::function<bool()> press_default;
+    // The form's focusable widgets in tab order.
+    std::function<void(std::vector<QWidget*>&)> focus_chain;
+};
+
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm* form);
+    explicit FormWindow(FormHooks hooks);
     ~FormWindow() override;
 
     QMenuBar* menu_bar = nullptr;
@@ -207,7 +214,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    TForm* form_;
+    FormHooks hooks_;
     QMetaObject::Connection focus_changed_;
 };
 

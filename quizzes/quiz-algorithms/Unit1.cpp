@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include <array>
-
 #include "shell/commands.h"
 
 namespace Unit1 {
@@ -13,12 +11,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Модели и алгоритмы",
-    .left = 271,
-    .top = 271,
-    .width = 876,
-    .height = 310,
+    .bounds = {271, 271, 876, 310},
     .color = clSkyBlue,
     .font = {.Name = "Times New Roman",
              .Height = 16,
@@ -39,34 +34,34 @@ constexpr screens::stepwise::Styles kStyles{
 
 // One row per control, as the design lays them out. All groups lie on one rectangle.
 // clang-format off
-constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 40, .top = 24, .width = 528, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 40, .top = 152, .width = 170, .height = 22},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 0},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 1},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 2},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 3},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 4},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 5},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 6},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 7},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 8},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 40, .top = 48, .width = 801, .height = 97, .tab_order = 9},
-    Control{.name = "Button1", .role = Role::ResultButton, .left = 40, .top = 192, .width = 305, .height = 33, .tab_order = 10},
-    Control{.name = "Button2", .role = Role::ExitButton, .left = 752, .top = 192, .width = 91, .height = 33, .tab_order = 11},
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Role::Prompt, .bounds = {40, 24, 528, 22}},
+    {.name = "Label2", .role = Role::Link, .bounds = {40, 152, 170, 22}},
+    {.name = "RadioGroup1", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 0},
+    {.name = "RadioGroup2", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 1},
+    {.name = "RadioGroup3", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 2},
+    {.name = "RadioGroup4", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 3},
+    {.name = "RadioGroup5", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 4},
+    {.name = "RadioGroup6", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 5},
+    {.name = "RadioGroup7", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 6},
+    {.name = "RadioGroup8", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 7},
+    {.name = "RadioGroup9", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 8},
+    {.name = "RadioGroup10", .role = Role::Group, .bounds = {40, 48, 801, 97}, .tab_order = 9},
+    {.name = "Button1", .role = Role::ResultButton, .bounds = {40, 192, 305, 33}, .tab_order = 10},
+    {.name = "Button2", .role = Role::ExitButton, .bounds = {752, 192, 91, 33}, .tab_order = 11},
 };
 
-constexpr std::array kBank{
-    Question{.number = 1, .prompt = "1 вопрос. Географические карты, графики, диаграммы - это", .options = {"материальные модели", "информационные модели", "математические модели"}, .correct = 1},
-    Question{.number = 2, .prompt = "2 вопрос. Формализация - это", .options = {"информационная модель", "процесс построения моделей", "процесс построения информационных моделей на формальных языках"}, .correct = 2},
-    Question{.number = 3, .prompt = "3 вопрос. Понятие алгоритма", .options = {"организованная последовательность действий, приводящая к результату", "нумерованная последовательность строк", "ненумерованная последовательность строк"}, .correct = 0},
-    Question{.number = 4, .prompt = "4 вопрос. Свойствами алгоритма являются:", .options = {"дискретность, массовость, пошаговость, детерминированность", "пошаговость, определенность, понятрость, результативность, массовость", "детерминированность, результативность, последовательность, определенность "}, .correct = 1},
-    Question{.number = 5, .prompt = "5 вопрос. Верно ли высказывание:\"Компьютер-автоматический исполнитель алгоритмов\"?", .options = {"да", "нет"}, .correct = 0},
-    Question{.number = 6, .prompt = "6 вопрос. Программа - это:", .options = {"математическая модель", "алгоритм на языке математики", "алгоритм на языке программирования"}, .correct = 2},
-    Question{.number = 7, .prompt = "7 вопрос. Какие из правил являются алгоритмами?", .options = {"правила техники безопасности", "орфографические правила", "правила пользования банкоматом"}, .correct = 2},
-    Question{.number = 8, .prompt = "8 вопрос. Основные типы алгоритмических структур:", .options = {"линейная, ветвление, цикл, выбор", "линейная, выбор, цикл", "линейная, ветвление, цикл со счетчиком"}, .correct = 0},
-    Question{.number = 9, .prompt = "9 вопрос. Луна, вращаясь вокруг Земли, выполняет", .options = {"циклический алгоритм", "линейный алгоритм", "разветвленный алгоритм"}, .correct = 0},
-    Question{.number = 10, .prompt = "10 вопрос. Исполнителем алгоритмов может быть:", .options = {"человек", "человек, компьютер, животное и др.", "компьютер"}, .correct = 1},
+constexpr Question kBank[] = {
+    {.number = 1, .prompt = "1 вопрос. Географические карты, графики, диаграммы - это", .options = {"материальные модели", "информационные модели", "математические модели"}, .correct = 1},
+    {.number = 2, .prompt = "2 вопрос. Формализация - это", .options = {"информационная модель", "процесс построения моделей", "процесс построения информационных моделей на формальных языках"}, .correct = 2},
+    {.number = 3, .prompt = "3 вопрос. Понятие алгоритма", .options = {"организованная последовательность действий, приводящая к результату", "нумерованная последовательность строк", "ненумерованная последовательность строк"}, .correct = 0},
+    {.number = 4, .prompt = "4 вопрос. Свойствами алгоритма являются:", .options = {"дискретность, массовость, пошаговость, детерминированность", "пошаговость, определенность, понятрость, результативность, массовость", "детерминированность, результативность, последовательность, определенность "}, .correct = 1},
+    {.number = 5, .prompt = "5 вопрос. Верно ли высказывание:\"Компьютер-автоматический исполнитель алгоритмов\"?", .options = {"да", "нет"}, .correct = 0},
+    {.number = 6, .prompt = "6 вопрос. Программа - это:", .options = {"математическая модель", "алгоритм на языке математики", "алгоритм на языке программирования"}, .correct = 2},
+    {.number = 7, .prompt = "7 вопрос. Какие из правил являются алгоритмами?", .options = {"правила техники безопасности", "орфографические правила", "правила пользования банкоматом"}, .correct = 2},
+    {.number = 8, .prompt = "8 вопрос. Основные типы алгоритмических структур:", .options = {"линейная, ветвление, цикл, выбор", "линейная, выбор, цикл", "линейная, ветвление, цикл со счетчиком"}, .correct = 0},
+    {.number = 9, .prompt = "9 вопрос. Луна, вращаясь вокруг Земли, выполняет", .options = {"циклический алгоритм", "линейный алгоритм", "разветвленный алгоритм"}, .correct = 0},
+    {.number = 10, .prompt = "10 вопрос. Исполнителем алгоритмов может быть:", .options = {"человек", "человек, компьютер, животное и др.", "компьютер"}, .correct = 1},
 };
 // clang-format on
 

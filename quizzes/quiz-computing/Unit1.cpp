@@ -12,12 +12,9 @@ using namespace forms;
 using screens::sheet::Control;
 using enum screens::sheet::Role;
 
-constexpr screens::sheet::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Информация и информационные процессы. Основы вычислительной техники.",
-    .left = 40,
-    .top = 139,
-    .width = 636,
-    .height = 386,
+    .bounds = {40, 139, 636, 386},
     .color = clSkyBlue,
     .font = {},  // MS Sans Serif, 11 px: no visible text uses it
 };
@@ -83,41 +80,28 @@ constexpr Control kLayout[] = {
     {.name = "Label10", .role = Prompt, .bounds = {16, 998, 543, 22}, .question = 10},
     {.name = "Label11", .role = CountLabel, .bounds = {384, 1115, 5, 24}},
     {.name = "Label12", .role = VerdictLabel, .bounds = {408, 1115, 5, 24}},
-    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 425, 81}, .question = 1, .tab_order = 0},
-    {.name = "RadioGroup2", .role = Options, .bounds = {16, 144, 425, 73}, .question = 2, .tab_order = 1},
-    {.name = "RadioGroup3", .role = Options, .bounds = {16, 248, 425, 81}, .question = 3, .tab_order = 2},
-    {.name = "RadioGroup4", .role = Options, .bounds = {16, 360, 425, 81}, .question = 4, .tab_order = 3},
-    {.name = "RadioGroup5", .role = Options, .bounds = {16, 472, 425, 81}, .question = 5, .tab_order = 4},
-    {.name = "RadioGroup6", .role = Options, .bounds = {16, 584, 425, 81}, .question = 6, .tab_order = 5},
-    {.name = "RadioGroup7", .role = Options, .bounds = {16, 696, 425, 81}, .question = 7, .tab_order = 6},
-    {.name = "RadioGroup8", .role = Options, .bounds = {16, 808, 425, 73}, .question = 8, .tab_order = 7},
-    {.name = "RadioGroup9", .role = Options, .bounds = {16, 910, 425, 83}, .question = 9, .tab_order = 8},
-    {.name = "RadioGroup10", .role = Options, .bounds = {16, 1021, 425, 83}, .question = 10, .tab_order = 9},
-    {.name = "Button1", .role = CountButton, .bounds = {16, 1109, 345, 25}, .tab_order = 10},
-    {.name = "Button2", .role = ExitButton, .bounds = {744, 1107, 89, 25}, .tab_order = 11},
+    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 425, 81}, .tab_order = 0, .question = 1},
+    {.name = "RadioGroup2", .role = Options, .bounds = {16, 144, 425, 73}, .tab_order = 1, .question = 2},
+    {.name = "RadioGroup3", .role = Options, .bounds = {16, 248, 425, 81}, .tab_order = 2, .question = 3},
+    {.name = "RadioGroup4", .role = Options, .bounds = {16, 360, 425, 81}, .tab_order = 3, .question = 4},
+    {.name = "RadioGroup5", .role = Options, .bounds = {16, 472, 425, 81}, .tab_order = 4, .question = 5},
+    {.name = "RadioGroup6", .role = Options, .bounds = {16, 584, 425, 81}, .tab_order = 5, .question = 6},
+    {.name = "RadioGroup7", .role = Options, .bounds = {16, 696, 425, 81}, .tab_order = 6, .question = 7},
+    {.name = "RadioGroup8", .role = Options, .bounds = {16, 808, 425, 73}, .tab_order = 7, .question = 8},
+    {.name = "RadioGroup9", .role = Options, .bounds = {16, 910, 425, 83}, .tab_order = 8, .question = 9},
+    {.name = "RadioGroup10", .role = Options, .bounds = {16, 1021, 425, 83}, .tab_order = 9, .question = 10},
+    {.name = "Button1", .role = CountButton, .bounds = {16, 1109, 345, 25}, .tab_order = 10, .font = screens::looks::TimesBold(21, clWindowText)},
+    {.name = "Button2", .role = ExitButton, .bounds = {744, 1107, 89, 25}, .tab_order = 11, .font = screens::looks::TimesBold(21, clBlack)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
-
-constexpr TFont kCountButtonFont{.Name = "Times New Roman",
-                                 .Height = 21,
-                                 .Bold = true,
-                                 .Color = clWindowText,
-                                 .Charset = TFontCharset::RUSSIAN_CHARSET};
-constexpr TFont kExitButtonFont{.Name = "Times New Roman",
-                                .Height = 21,
-                                .Bold = true,
-                                .Color = clBlack,
-                                .Charset = TFontCharset::RUSSIAN_CHARSET};
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
-    .count_button_font = kCountButtonFont,
-    .exit_button_font = kExitButtonFont,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include <array>
-
 #include "shell/commands.h"
 
 namespace Unit1 {
@@ -13,12 +11,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Аппаратная реализация компьютера. Файловая система.",
-    .left = 223,
-    .top = 119,
-    .width = 799,
-    .height = 393,
+    .bounds = {223, 119, 799, 393},
     .color = clSkyBlue,
     .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
 };
@@ -33,36 +28,43 @@ constexpr screens::stepwise::Styles kStyles{
     .buttons = clWindowText,
 };
 
+// RadioGroup2 alone is in the Western character set, which draws Cyrillic alike.
+constexpr TFont kAnsiGroupFont{.Name = "Times New Roman",
+                               .Height = 19,
+                               .Bold = true,
+                               .Color = clBlue,
+                               .Charset = TFontCharset::ANSI_CHARSET};
+
 // One row per control, as the design lays them out. The buttons come first, and Button1 exits.
 // clang-format off
-constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 16, .top = 56, .width = 669, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 16, .top = 232, .width = 170, .height = 22},
-    Control{.name = "Button1", .role = Role::ExitButton, .left = 528, .top = 272, .width = 121, .height = 33, .tab_order = 0},
-    Control{.name = "Button2", .role = Role::ResultButton, .left = 16, .top = 272, .width = 369, .height = 33, .tab_order = 1},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 2},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 3, .charset = TFontCharset::ANSI_CHARSET},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 4},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 5},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 6},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 7},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 8},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 9},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 16, .top = 88, .width = 625, .height = 137, .tab_order = 10},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 16, .top = 96, .width = 625, .height = 129, .tab_order = 11},
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Role::Prompt, .bounds = {16, 56, 669, 22}},
+    {.name = "Label2", .role = Role::Link, .bounds = {16, 232, 170, 22}},
+    {.name = "Button1", .role = Role::ExitButton, .bounds = {528, 272, 121, 33}, .tab_order = 0},
+    {.name = "Button2", .role = Role::ResultButton, .bounds = {16, 272, 369, 33}, .tab_order = 1},
+    {.name = "RadioGroup1", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 2},
+    {.name = "RadioGroup2", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 3, .font = kAnsiGroupFont},
+    {.name = "RadioGroup3", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 4},
+    {.name = "RadioGroup4", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 5},
+    {.name = "RadioGroup5", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 6},
+    {.name = "RadioGroup6", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 7},
+    {.name = "RadioGroup7", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 8},
+    {.name = "RadioGroup8", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 9},
+    {.name = "RadioGroup9", .role = Role::Group, .bounds = {16, 88, 625, 137}, .tab_order = 10},
+    {.name = "RadioGroup10", .role = Role::Group, .bounds = {16, 96, 625, 129}, .tab_order = 11},
 };
 
-constexpr std::array kBank{
-    Question{.number = 1, .prompt = "1 вопрос. В минимальную конфигурацию ПК входят следующие устройства:", .options = {"монитор, процессор, принтер", "монитор, клавиатура, системный блок", "монитор, манипулятор мышь, клавиатура"}, .correct = 1},
-    Question{.number = 2, .prompt = "2 вопрос. Носителями внешней (долговременной) памяти ПК являются:", .options = {"жесткий магнитный диск, процессор, дискета", "модем, принтер, сканер", "жесткий магнитный диск, дискета, лазерный диск"}, .correct = 2},
-    Question{.number = 3, .prompt = "3 вопрос. Производительность работы процессора зависит от:", .options = {"быстроты нажатия клавиш клавиатуры", "разрядности и частоты", "технических характеристик монитора"}, .correct = 1},
-    Question{.number = 4, .prompt = "4 вопрос. Периферийными устройствами ввода инфомации являются:", .options = {"сканер, принтер, тачпад", "плоттер, модем, манипулятор мышь", "дигитайзер, сканер, трекбол"}, .correct = 2},
-    Question{.number = 5, .prompt = "5 вопрос. Периферийными устройствами вывода инфомации являются:", .options = {"принтер, плоттер, модем", "ТВ-тюнер, плоттер, сенсорная панель", "принтер, цифровая камера, трекбол"}, .correct = 0},
-    Question{.number = 6, .prompt = "6 вопрос. Главными компонентами ПК являются:", .options = {"процессор и память", "монитор и клавиатура", "операционная система и процессор"}, .correct = 0},
-    Question{.number = 7, .prompt = "7 вопрос. В основу архитектуры современного ПК положен:", .options = {"свободный принцип выбора конфигурации", "магистрально-модульный принцип", "шинный принцип"}, .correct = 1},
-    Question{.number = 8, .prompt = "8 вопрос. Файл - это", .options = {"поименованная область на диске", "определенная последовательность действий", "программа"}, .correct = 0},
-    Question{.number = 9, .prompt = "9 вопрос. Выберите полное имя файла Letter.doc:", .options = {"C:\\Рабочий стол\\Мои документы\\", "Letter.doc", "C:\\Рабочий стол\\Мои документы\\Letter.doc"}, .correct = 2},
-    Question{.number = 10, .prompt = "10 вопрос. Укажите путь к файлу chess.exe:", .options = {"C:\\GAMES\\CHESS\\chess.exe", "C:\\GAMES\\CHESS\\", "chess.exe"}, .correct = 1},
+constexpr Question kBank[] = {
+    {.number = 1, .prompt = "1 вопрос. В минимальную конфигурацию ПК входят следующие устройства:", .options = {"монитор, процессор, принтер", "монитор, клавиатура, системный блок", "монитор, манипулятор мышь, клавиатура"}, .correct = 1},
+    {.number = 2, .prompt = "2 вопрос. Носителями внешней (долговременной) памяти ПК являются:", .options = {"жесткий магнитный диск, процессор, дискета", "модем, принтер, сканер", "жесткий магнитный диск, дискета, лазерный диск"}, .correct = 2},
+    {.number = 3, .prompt = "3 вопрос. Производительность работы процессора зависит от:", .options = {"быстроты нажатия клавиш клавиатуры", "разрядности и частоты", "технических характеристик монитора"}, .correct = 1},
+    {.number = 4, .prompt = "4 вопрос. Периферийными устройствами ввода инфомации являются:", .options = {"сканер, принтер, тачпад", "плоттер, модем, манипулятор мышь", "дигитайзер, сканер, трекбол"}, .correct = 2},
+    {.number = 5, .prompt = "5 вопрос. Периферийными устройствами вывода инфомации являются:", .options = {"принтер, плоттер, модем", "ТВ-тюнер, плоттер, сенсорная панель", "принтер, цифровая камера, трекбол"}, .correct = 0},
+    {.number = 6, .prompt = "6 вопрос. Главными компонентами ПК являются:", .options = {"процессор и память", "монитор и клавиатура", "операционная система и процессор"}, .correct = 0},
+    {.number = 7, .prompt = "7 вопрос. В основу архитектуры современного ПК положен:", .options = {"свободный принцип выбора конфигурации", "магистрально-модульный принцип", "шинный принцип"}, .correct = 1},
+    {.number = 8, .prompt = "8 вопрос. Файл - это", .options = {"поименованная область на диске", "определенная последовательность действий", "программа"}, .correct = 0},
+    {.number = 9, .prompt = "9 вопрос. Выберите полное имя файла Letter.doc:", .options = {"C:\\Рабочий стол\\Мои документы\\", "Letter.doc", "C:\\Рабочий стол\\Мои документы\\Letter.doc"}, .correct = 2},
+    {.number = 10, .prompt = "10 вопрос. Укажите путь к файлу chess.exe:", .options = {"C:\\GAMES\\CHESS\\chess.exe", "C:\\GAMES\\CHESS\\", "chess.exe"}, .correct = 1},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stepwise/stepwise_form.h"
+#include "screens/stepwise/form.h"
 
 namespace Unit1 {
 

@@ -12,12 +12,9 @@ using namespace forms;
 using screens::sheet::Control;
 using enum screens::sheet::Role;
 
-constexpr screens::sheet::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Информация.Виды работы с информацией.",
-    .left = 211,
-    .top = 83,
-    .width = 741,
-    .height = 331,
+    .bounds = {211, 83, 741, 331},
     .color = clSkyBlue,
     .font = {},  // MS Sans Serif, 11 px: no visible text uses it
 };
@@ -87,42 +84,29 @@ constexpr Control kLayout[] = {
     {.name = "Label10", .role = Prompt, .bounds = {8, 944, 654, 22}, .question = 10},
     {.name = "Label11", .role = CountLabel, .bounds = {408, 1056, 5, 24}},
     {.name = "Label12", .role = VerdictLabel, .bounds = {424, 1056, 5, 24}},
-    {.name = "RadioGroup1", .role = Options, .bounds = {8, 32, 689, 81}, .question = 1, .tab_order = 0},
-    {.name = "RadioGroup2", .role = Options, .bounds = {8, 136, 689, 81}, .question = 2, .tab_order = 1},
-    {.name = "RadioGroup3", .role = Options, .bounds = {8, 240, 689, 81}, .question = 3, .tab_order = 2},
-    {.name = "RadioGroup4", .role = Options, .bounds = {8, 344, 689, 81}, .question = 4, .tab_order = 3},
-    {.name = "RadioGroup5", .role = Options, .bounds = {8, 448, 689, 81}, .question = 5, .tab_order = 4},
+    {.name = "RadioGroup1", .role = Options, .bounds = {8, 32, 689, 81}, .tab_order = 0, .question = 1},
+    {.name = "RadioGroup2", .role = Options, .bounds = {8, 136, 689, 81}, .tab_order = 1, .question = 2},
+    {.name = "RadioGroup3", .role = Options, .bounds = {8, 240, 689, 81}, .tab_order = 2, .question = 3},
+    {.name = "RadioGroup4", .role = Options, .bounds = {8, 344, 689, 81}, .tab_order = 3, .question = 4},
+    {.name = "RadioGroup5", .role = Options, .bounds = {8, 448, 689, 81}, .tab_order = 4, .question = 5},
     // Question 7's group comes before question 6's, in creation and in tab order.
-    {.name = "RadioGroup7", .role = Options, .bounds = {8, 656, 689, 80}, .question = 7, .tab_order = 5},
-    {.name = "RadioGroup6", .role = Options, .bounds = {8, 552, 689, 81}, .question = 6, .tab_order = 6},
-    {.name = "RadioGroup8", .role = Options, .bounds = {8, 760, 689, 81}, .question = 8, .tab_order = 7},
-    {.name = "RadioGroup9", .role = Options, .bounds = {8, 864, 689, 81}, .question = 9, .tab_order = 8},
-    {.name = "RadioGroup10", .role = Options, .bounds = {8, 968, 689, 81}, .question = 10, .tab_order = 9},
-    {.name = "Button1", .role = CountButton, .bounds = {8, 1056, 385, 25}, .tab_order = 10},
-    {.name = "Button2", .role = ExitButton, .bounds = {760, 1056, 97, 25}, .tab_order = 11},
+    {.name = "RadioGroup7", .role = Options, .bounds = {8, 656, 689, 80}, .tab_order = 5, .question = 7},
+    {.name = "RadioGroup6", .role = Options, .bounds = {8, 552, 689, 81}, .tab_order = 6, .question = 6},
+    {.name = "RadioGroup8", .role = Options, .bounds = {8, 760, 689, 81}, .tab_order = 7, .question = 8},
+    {.name = "RadioGroup9", .role = Options, .bounds = {8, 864, 689, 81}, .tab_order = 8, .question = 9},
+    {.name = "RadioGroup10", .role = Options, .bounds = {8, 968, 689, 81}, .tab_order = 9, .question = 10},
+    {.name = "Button1", .role = CountButton, .bounds = {8, 1056, 385, 25}, .tab_order = 10, .font = screens::looks::TimesBold(19, clRed)},
+    {.name = "Button2", .role = ExitButton, .bounds = {760, 1056, 97, 25}, .tab_order = 11, .font = screens::looks::TimesBold(19, clWindowText)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
-
-constexpr TFont kCountButtonFont{.Name = "Times New Roman",
-                                 .Height = 19,
-                                 .Bold = true,
-                                 .Color = clRed,
-                                 .Charset = TFontCharset::RUSSIAN_CHARSET};
-constexpr TFont kExitButtonFont{.Name = "Times New Roman",
-                                .Height = 19,
-                                .Bold = true,
-                                .Color = clWindowText,
-                                .Charset = TFontCharset::RUSSIAN_CHARSET};
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
-    .count_button_font = kCountButtonFont,
-    .exit_button_font = kExitButtonFont,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

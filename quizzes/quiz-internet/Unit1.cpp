@@ -6,18 +6,15 @@
 namespace Unit1 {
 
 using forms::Bind;
-using screens::tabbed::Page;
-using screens::tabbed::Tile;
+using forms::clWindowText;
+using screens::tabbed::Control;
+using enum screens::tabbed::Role;
 
 namespace {
 
-constexpr screens::tabbed::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Интернет",
-    .left = 181,
-    .top = 122,
-    .width = 792,
-    .height = 571,
-    .instructions_item = "Инструкция",
+    .bounds = {181, 122, 792, 571},
 };
 
 // Prompts in Label2 .. Label11.
@@ -73,54 +70,74 @@ constexpr shell::Question kBank[] = {
 };
 static_assert(screens::tabbed::IsTabbedBank(kBank));
 
-// TabSheet<k> holds the prompt Label<k + 1> and the options RadioGroup<k>. RadioGroup2, laid
-// out 633 wide, would cut its right answer off after "выделенным ме"; widened to the page's
-// width less its left margin, it reads whole.
-constexpr Page kPages[] = {
-    {.prompt = {16, 24, 377, 22}, .options = {16, 64, 545, 129}},  // TabSheet1
-    {.prompt = {8, 24, 148, 22}, .options = {8, 64, 729, 129}},    // TabSheet2
-    {.prompt = {8, 16, 352, 22}, .options = {8, 56, 473, 145}},    // TabSheet3
-    {.prompt = {8, 8, 145, 22}, .options = {8, 40, 361, 161}},     // TabSheet4
-    {.prompt = {16, 16, 382, 22}, .options = {16, 64, 369, 129}},  // TabSheet5
-    {.prompt = {8, 24, 178, 22}, .options = {8, 64, 329, 137}},    // TabSheet6
-    {.prompt = {24, 24, 511, 22}, .options = {8, 56, 417, 145}},   // TabSheet7
-    {.prompt = {16, 16, 108, 22}, .options = {16, 56, 313, 145}},  // TabSheet8
-    {.prompt = {8, 24, 267, 22}, .options = {16, 64, 329, 129}},   // TabSheet9
-    {.prompt = {8, 16, 721, 22}, .options = {8, 56, 321, 145}},    // TabSheet10
+// One row a control, in creation order: the result label, the page control with its pages, the
+// exit button, the photograph with its cover panels.
+// RadioGroup2, laid out 633 wide, would cut its right answer off after "выделенным ме"; widened to
+// the page's width less its left margin, it reads whole. Of the cover panels, the first column is
+// 8 pixels narrower than the others, the top row 8 pixels taller.
+// clang-format off
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Result, .bounds = {312, 288, 0, 24}, .font = screens::looks::Result(21)},
+    {.name = "PageControl1", .role = Pages, .bounds = {8, 32, 745, 241}, .tab_order = 0},
+    {.name = "TabSheet1", .role = Page, .parent = "PageControl1", .question = 1},
+    {.name = "Label2", .role = Prompt, .parent = "TabSheet1", .bounds = {16, 24, 377, 22}, .question = 1},
+    {.name = "RadioGroup1", .role = Options, .parent = "TabSheet1", .bounds = {16, 64, 545, 129}, .tab_order = 0, .question = 1},
+    {.name = "TabSheet2", .role = Page, .parent = "PageControl1", .question = 2},
+    {.name = "Label3", .role = Prompt, .parent = "TabSheet2", .bounds = {8, 24, 148, 22}, .question = 2},
+    {.name = "RadioGroup2", .role = Options, .parent = "TabSheet2", .bounds = {8, 64, 729, 129}, .tab_order = 0, .question = 2},
+    {.name = "TabSheet3", .role = Page, .parent = "PageControl1", .question = 3},
+    {.name = "Label4", .role = Prompt, .parent = "TabSheet3", .bounds = {8, 16, 352, 22}, .question = 3},
+    {.name = "RadioGroup3", .role = Options, .parent = "TabSheet3", .bounds = {8, 56, 473, 145}, .tab_order = 0, .question = 3},
+    {.name = "TabSheet4", .role = Page, .parent = "PageControl1", .question = 4},
+    {.name = "Label5", .role = Prompt, .parent = "TabSheet4", .bounds = {8, 8, 145, 22}, .question = 4},
+    {.name = "RadioGroup4", .role = Options, .parent = "TabSheet4", .bounds = {8, 40, 361, 161}, .tab_order = 0, .question = 4},
+    {.name = "TabSheet5", .role = Page, .parent = "PageControl1", .question = 5},
+    {.name = "Label6", .role = Prompt, .parent = "TabSheet5", .bounds = {16, 16, 382, 22}, .question = 5},
+    {.name = "RadioGroup5", .role = Options, .parent = "TabSheet5", .bounds = {16, 64, 369, 129}, .tab_order = 0, .question = 5},
+    {.name = "TabSheet6", .role = Page, .parent = "PageControl1", .question = 6},
+    {.name = "Label7", .role = Prompt, .parent = "TabSheet6", .bounds = {8, 24, 178, 22}, .question = 6},
+    {.name = "RadioGroup6", .role = Options, .parent = "TabSheet6", .bounds = {8, 64, 329, 137}, .tab_order = 0, .question = 6},
+    {.name = "TabSheet7", .role = Page, .parent = "PageControl1", .question = 7},
+    {.name = "Label8", .role = Prompt, .parent = "TabSheet7", .bounds = {24, 24, 511, 22}, .question = 7},
+    {.name = "RadioGroup7", .role = Options, .parent = "TabSheet7", .bounds = {8, 56, 417, 145}, .tab_order = 0, .question = 7},
+    {.name = "TabSheet8", .role = Page, .parent = "PageControl1", .question = 8},
+    {.name = "Label9", .role = Prompt, .parent = "TabSheet8", .bounds = {16, 16, 108, 22}, .question = 8},
+    {.name = "RadioGroup8", .role = Options, .parent = "TabSheet8", .bounds = {16, 56, 313, 145}, .tab_order = 0, .question = 8},
+    {.name = "TabSheet9", .role = Page, .parent = "PageControl1", .question = 9},
+    {.name = "Label10", .role = Prompt, .parent = "TabSheet9", .bounds = {8, 24, 267, 22}, .question = 9},
+    {.name = "RadioGroup9", .role = Options, .parent = "TabSheet9", .bounds = {16, 64, 329, 129}, .tab_order = 0, .question = 9},
+    {.name = "TabSheet10", .role = Page, .parent = "PageControl1", .question = 10},
+    {.name = "Label11", .role = Prompt, .parent = "TabSheet10", .bounds = {8, 16, 721, 22}, .question = 10},
+    {.name = "RadioGroup10", .role = Options, .parent = "TabSheet10", .bounds = {8, 56, 321, 145}, .tab_order = 0, .question = 10},
+    {.name = "Button1", .role = ExitButton, .bounds = {608, 456, 137, 49}, .tab_order = 1, .font = screens::looks::TimesBold(21, clWindowText)},
+    {.name = "Image1", .role = Picture, .bounds = {8, 288, 273, 217}},  // the photograph is 271 x 217
+    {.name = "Panel1", .role = Cover, .bounds = {8, 288, 49, 113}, .question = 1},
+    {.name = "Panel2", .role = Cover, .bounds = {56, 288, 57, 113}, .question = 2},
+    {.name = "Panel3", .role = Cover, .bounds = {112, 288, 57, 113}, .question = 3},
+    {.name = "Panel4", .role = Cover, .bounds = {168, 288, 57, 113}, .question = 4},
+    {.name = "Panel5", .role = Cover, .bounds = {224, 288, 57, 113}, .question = 5},
+    {.name = "Panel6", .role = Cover, .bounds = {8, 400, 49, 105}, .question = 6},
+    {.name = "Panel7", .role = Cover, .bounds = {56, 400, 57, 105}, .question = 7},
+    {.name = "Panel8", .role = Cover, .bounds = {112, 400, 57, 105}, .question = 8},
+    {.name = "Panel9", .role = Cover, .bounds = {168, 400, 57, 105}, .question = 9},
+    {.name = "Panel10", .role = Cover, .bounds = {224, 400, 57, 105}, .question = 10},
 };
+// clang-format on
 
-constexpr Tile kPicture{.left = 8, .top = 288, .width = 273, .height = 217};
-
-// The first column is 8 pixels narrower than the others, the top row 8 pixels taller.
-constexpr Tile kPanels[] = {
-    {.left = 8, .top = 288, .width = 49, .height = 113},    // Panel1
-    {.left = 56, .top = 288, .width = 57, .height = 113},   // Panel2
-    {.left = 112, .top = 288, .width = 57, .height = 113},  // Panel3
-    {.left = 168, .top = 288, .width = 57, .height = 113},  // Panel4
-    {.left = 224, .top = 288, .width = 57, .height = 113},  // Panel5
-    {.left = 8, .top = 400, .width = 49, .height = 105},    // Panel6
-    {.left = 56, .top = 400, .width = 57, .height = 105},   // Panel7
-    {.left = 112, .top = 400, .width = 57, .height = 105},  // Panel8
-    {.left = 168, .top = 400, .width = 57, .height = 105},  // Panel9
-    {.left = 224, .top = 400, .width = 57, .height = 105},  // Panel10
+constexpr screens::tabbed::Design kDesign{
+    .window = kWindow,
+    .instructions_item = "Инструкция",
+    .bank = kBank,
+    .layout = kLayout,
+    .stretch = false,
 };
-static_assert(screens::tabbed::IsCoverGrid(kPicture, kPanels));
-
-constexpr screens::tabbed::Layout kLayout{
-    .result = {.number = 1, .left = 312, .top = 288, .height = 24, .font_height = 21},
-    .image = {.area = kPicture, .stretch = false},  // the photograph is 271 x 217
-    .page_control = {8, 32, 745, 241},
-    .button = {.bounds = {608, 456, 137, 49}, .font_height = 21},
-    .first_prompt_label = 2,
-    .pages = kPages,
-    .panels = kPanels,
-};
+static_assert(screens::tabbed::IsWellFormed(kDesign));
 
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TabbedForm(kWindow, kBank, kLayout, shell::Photograph()) {
+TForm1::TForm1() : TabbedForm(kDesign, shell::Photograph()) {
     RadioGroup(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
     RadioGroup(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
     RadioGroup(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);

@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include <array>
-
 #include "shell/commands.h"
 
 namespace Unit1 {
@@ -13,12 +11,9 @@ using shell::Question;
 
 namespace {
 
-constexpr screens::stepwise::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Клавиатура. Клавиши назначения.",
-    .left = 192,
-    .top = 114,
-    .width = 795,
-    .height = 361,
+    .bounds = {192, 114, 795, 361},
     .color = clSkyBlue,
     .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
 };
@@ -35,34 +30,34 @@ constexpr screens::stepwise::Styles kStyles{
 
 // One row per control, as the design lays them out.
 // clang-format off
-constexpr std::array kLayout{
-    Control{.name = "Label1", .role = Role::Prompt, .left = 16, .top = 40, .width = 682, .height = 22},
-    Control{.name = "Label2", .role = Role::Link, .left = 16, .top = 192, .width = 170, .height = 22},
-    Control{.name = "RadioGroup1", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 0},
-    Control{.name = "RadioGroup2", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 1},
-    Control{.name = "RadioGroup3", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 2},
-    Control{.name = "RadioGroup4", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 3},
-    Control{.name = "RadioGroup5", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 4},
-    Control{.name = "RadioGroup6", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 5},
-    Control{.name = "RadioGroup7", .role = Role::Group, .left = 16, .top = 62, .width = 625, .height = 115, .tab_order = 6},
-    Control{.name = "RadioGroup8", .role = Role::Group, .left = 16, .top = 66, .width = 625, .height = 111, .tab_order = 7},
-    Control{.name = "RadioGroup9", .role = Role::Group, .left = 16, .top = 61, .width = 625, .height = 116, .tab_order = 8},
-    Control{.name = "RadioGroup10", .role = Role::Group, .left = 16, .top = 64, .width = 625, .height = 113, .tab_order = 9},
-    Control{.name = "Button1", .role = Role::ResultButton, .left = 16, .top = 233, .width = 289, .height = 32, .tab_order = 10},
-    Control{.name = "Button2", .role = Role::ExitButton, .left = 544, .top = 229, .width = 97, .height = 36, .tab_order = 11},
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Role::Prompt, .bounds = {16, 40, 682, 22}},
+    {.name = "Label2", .role = Role::Link, .bounds = {16, 192, 170, 22}},
+    {.name = "RadioGroup1", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 0},
+    {.name = "RadioGroup2", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 1},
+    {.name = "RadioGroup3", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 2},
+    {.name = "RadioGroup4", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 3},
+    {.name = "RadioGroup5", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 4},
+    {.name = "RadioGroup6", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 5},
+    {.name = "RadioGroup7", .role = Role::Group, .bounds = {16, 62, 625, 115}, .tab_order = 6},
+    {.name = "RadioGroup8", .role = Role::Group, .bounds = {16, 66, 625, 111}, .tab_order = 7},
+    {.name = "RadioGroup9", .role = Role::Group, .bounds = {16, 61, 625, 116}, .tab_order = 8},
+    {.name = "RadioGroup10", .role = Role::Group, .bounds = {16, 64, 625, 113}, .tab_order = 9},
+    {.name = "Button1", .role = Role::ResultButton, .bounds = {16, 233, 289, 32}, .tab_order = 10},
+    {.name = "Button2", .role = Role::ExitButton, .bounds = {544, 229, 97, 36}, .tab_order = 11},
 };
 
-constexpr std::array kBank{
-    Question{.number = 1, .prompt = "1 вопрос. Клавиша для перемещения текста на одну экранную страницу вниз:", .options = {"Page Up", "Page Down", "Tab"}, .correct = 1},
-    Question{.number = 2, .prompt = "2 вопрос. Клавиша для ввода заглавных букв и символов верхнего регистра:", .options = {"Shift", "Enter", "Tab"}, .correct = 0},
-    Question{.number = 3, .prompt = "3 вопрос. Клавиша, используемая для ввода заглавных букв:", .options = {"Tab", "Caps Lock", "Enter"}, .correct = 1},
-    Question{.number = 4, .prompt = "4 вопрос. С помощью какой клавиши можно быстро переместиться в конец строки?", .options = {"Home", "Page Up", "End", "Enter"}, .correct = 2},
-    Question{.number = 5, .prompt = "5 вопрос. С помощью какой клавиши можно быстро переместиться в начало строки?", .options = {"Home", "Page Up", "End", "Enter"}, .correct = 0},
-    Question{.number = 6, .prompt = "6 вопрос. Специальные клавиши - это:", .options = {"Ctrl, Delete, Shift, Alt, Caps Lock, Enter, Backspace, Insert", "Home, End, Page Up, Page Down", "Insert, Home, Delete, End"}, .correct = 0},
-    Question{.number = 7, .prompt = "7 вопрос. Клавиши управления курсора - это:", .options = {"Ctrl, Delete, Shift, Alt", "Home, End, Page Up, Page Down", "Insert, Delete, Caps Lock"}, .correct = 1},
-    Question{.number = 8, .prompt = "8 вопрос. Клавиша, которая удаляет набранные символы справа от курсора это:", .options = {"Alt", "Delete", "Ctrl", "Backspace"}, .correct = 1},
-    Question{.number = 9, .prompt = "9 вопрос. Клавиша, которая удаляет набранные символы слева от курсора это:", .options = {"Ctrl", "Delete", "Shift", "Backspace"}, .correct = 3},
-    Question{.number = 10, .prompt = "10 вопрос. Быстрое перемещение курсора производится:", .options = {"в начале строки - клавишей End", "в конце строки - клавишей PageDown", "на предыдущую страницу - PageUp", "в начало документа - Home"}, .correct = 2},
+constexpr Question kBank[] = {
+    {.number = 1, .prompt = "1 вопрос. Клавиша для перемещения текста на одну экранную страницу вниз:", .options = {"Page Up", "Page Down", "Tab"}, .correct = 1},
+    {.number = 2, .prompt = "2 вопрос. Клавиша для ввода заглавных букв и символов верхнего регистра:", .options = {"Shift", "Enter", "Tab"}, .correct = 0},
+    {.number = 3, .prompt = "3 вопрос. Клавиша, используемая для ввода заглавных букв:", .options = {"Tab", "Caps Lock", "Enter"}, .correct = 1},
+    {.number = 4, .prompt = "4 вопрос. С помощью какой клавиши можно быстро переместиться в конец строки?", .options = {"Home", "Page Up", "End", "Enter"}, .correct = 2},
+    {.number = 5, .prompt = "5 вопрос. С помощью какой клавиши можно быстро переместиться в начало строки?", .options = {"Home", "Page Up", "End", "Enter"}, .correct = 0},
+    {.number = 6, .prompt = "6 вопрос. Специальные клавиши - это:", .options = {"Ctrl, Delete, Shift, Alt, Caps Lock, Enter, Backspace, Insert", "Home, End, Page Up, Page Down", "Insert, Home, Delete, End"}, .correct = 0},
+    {.number = 7, .prompt = "7 вопрос. Клавиши управления курсора - это:", .options = {"Ctrl, Delete, Shift, Alt", "Home, End, Page Up, Page Down", "Insert, Delete, Caps Lock"}, .correct = 1},
+    {.number = 8, .prompt = "8 вопрос. Клавиша, которая удаляет набранные символы справа от курсора это:", .options = {"Alt", "Delete", "Ctrl", "Backspace"}, .correct = 1},
+    {.number = 9, .prompt = "9 вопрос. Клавиша, которая удаляет набранные символы слева от курсора это:", .options = {"Ctrl", "Delete", "Shift", "Backspace"}, .correct = 3},
+    {.number = 10, .prompt = "10 вопрос. Быстрое перемещение курсора производится:", .options = {"в начале строки - клавишей End", "в конце строки - клавишей PageDown", "на предыдущую страницу - PageUp", "в начало документа - Home"}, .correct = 2},
 };
 // clang-format on
 

@@ -6,17 +6,15 @@
 namespace Unit1 {
 
 using forms::Bind;
-using screens::tabbed::Tile;
+using forms::clWindowText;
+using screens::tabbed::Control;
+using enum screens::tabbed::Role;
 
 namespace {
 
-constexpr screens::tabbed::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Операционная система и файловая структура",
-    .left = 228,
-    .top = 157,
-    .width = 932,
-    .height = 446,
-    .instructions_item = "Инструкция",
+    .bounds = {228, 157, 932, 446},
 };
 
 // Prompts in Label2 .. Label11.
@@ -70,55 +68,73 @@ constexpr shell::Question kBank[] = {
 };
 static_assert(screens::tabbed::IsTabbedBank(kBank));
 
-// Every page: the prompt at 8, 16, 22 high; the options at 8, 80, 369 x 145.
-constexpr int kPromptWidths[] = {
-    359,  // TabSheet1: Label2
-    239,  // TabSheet2: Label3
-    439,  // TabSheet3: Label4
-    302,  // TabSheet4: Label5
-    298,  // TabSheet5: Label6
-    371,  // TabSheet6: Label7
-    363,  // TabSheet7: Label8
-    545,  // TabSheet8: Label9
-    147,  // TabSheet9: Label10
-    433,  // TabSheet10: Label11
+// One row a control, in creation order: the result label, the page control with its pages, the
+// exit button, the photograph with its cover panels.
+// The page control at the left, the picture at its right, the result under the page control;
+// the cover panels all of one size.
+// clang-format off
+constexpr Control kLayout[] = {
+    {.name = "Label1", .role = Result, .bounds = {8, 328, 0, 22}, .font = screens::looks::Result(19)},
+    {.name = "PageControl1", .role = Pages, .bounds = {8, 40, 561, 281}, .tab_order = 0},
+    {.name = "TabSheet1", .role = Page, .parent = "PageControl1", .question = 1},
+    {.name = "Label2", .role = Prompt, .parent = "TabSheet1", .bounds = {8, 16, 359, 22}, .question = 1},
+    {.name = "RadioGroup1", .role = Options, .parent = "TabSheet1", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 1},
+    {.name = "TabSheet2", .role = Page, .parent = "PageControl1", .question = 2},
+    {.name = "Label3", .role = Prompt, .parent = "TabSheet2", .bounds = {8, 16, 239, 22}, .question = 2},
+    {.name = "RadioGroup2", .role = Options, .parent = "TabSheet2", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 2},
+    {.name = "TabSheet3", .role = Page, .parent = "PageControl1", .question = 3},
+    {.name = "Label4", .role = Prompt, .parent = "TabSheet3", .bounds = {8, 16, 439, 22}, .question = 3},
+    {.name = "RadioGroup3", .role = Options, .parent = "TabSheet3", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 3},
+    {.name = "TabSheet4", .role = Page, .parent = "PageControl1", .question = 4},
+    {.name = "Label5", .role = Prompt, .parent = "TabSheet4", .bounds = {8, 16, 302, 22}, .question = 4},
+    {.name = "RadioGroup4", .role = Options, .parent = "TabSheet4", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 4},
+    {.name = "TabSheet5", .role = Page, .parent = "PageControl1", .question = 5},
+    {.name = "Label6", .role = Prompt, .parent = "TabSheet5", .bounds = {8, 16, 298, 22}, .question = 5},
+    {.name = "RadioGroup5", .role = Options, .parent = "TabSheet5", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 5},
+    {.name = "TabSheet6", .role = Page, .parent = "PageControl1", .question = 6},
+    {.name = "Label7", .role = Prompt, .parent = "TabSheet6", .bounds = {8, 16, 371, 22}, .question = 6},
+    {.name = "RadioGroup6", .role = Options, .parent = "TabSheet6", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 6},
+    {.name = "TabSheet7", .role = Page, .parent = "PageControl1", .question = 7},
+    {.name = "Label8", .role = Prompt, .parent = "TabSheet7", .bounds = {8, 16, 363, 22}, .question = 7},
+    {.name = "RadioGroup7", .role = Options, .parent = "TabSheet7", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 7},
+    {.name = "TabSheet8", .role = Page, .parent = "PageControl1", .question = 8},
+    {.name = "Label9", .role = Prompt, .parent = "TabSheet8", .bounds = {8, 16, 545, 22}, .question = 8},
+    {.name = "RadioGroup8", .role = Options, .parent = "TabSheet8", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 8},
+    {.name = "TabSheet9", .role = Page, .parent = "PageControl1", .question = 9},
+    {.name = "Label10", .role = Prompt, .parent = "TabSheet9", .bounds = {8, 16, 147, 22}, .question = 9},
+    {.name = "RadioGroup9", .role = Options, .parent = "TabSheet9", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 9},
+    {.name = "TabSheet10", .role = Page, .parent = "PageControl1", .question = 10},
+    {.name = "Label11", .role = Prompt, .parent = "TabSheet10", .bounds = {8, 16, 433, 22}, .question = 10},
+    {.name = "RadioGroup10", .role = Options, .parent = "TabSheet10", .bounds = {8, 80, 369, 145}, .tab_order = 0, .question = 10},
+    {.name = "Button1", .role = ExitButton, .bounds = {776, 336, 129, 41}, .tab_order = 1, .font = screens::looks::TimesBold(21, clWindowText)},
+    {.name = "Image1", .role = Picture, .bounds = {584, 64, 321, 257}},  // the photograph is 640 x 512
+    {.name = "Panel1", .role = Cover, .bounds = {584, 64, 65, 129}, .question = 1},
+    {.name = "Panel2", .role = Cover, .bounds = {648, 64, 65, 129}, .question = 2},
+    {.name = "Panel3", .role = Cover, .bounds = {712, 64, 65, 129}, .question = 3},
+    {.name = "Panel4", .role = Cover, .bounds = {776, 64, 65, 129}, .question = 4},
+    {.name = "Panel5", .role = Cover, .bounds = {840, 64, 65, 129}, .question = 5},
+    {.name = "Panel6", .role = Cover, .bounds = {584, 192, 65, 129}, .question = 6},
+    {.name = "Panel7", .role = Cover, .bounds = {648, 192, 65, 129}, .question = 7},
+    {.name = "Panel8", .role = Cover, .bounds = {712, 192, 65, 129}, .question = 8},
+    {.name = "Panel9", .role = Cover, .bounds = {776, 192, 65, 129}, .question = 9},
+    {.name = "Panel10", .role = Cover, .bounds = {840, 192, 65, 129}, .question = 10},
 };
-constexpr auto kPages =
-    screens::tabbed::SamePlaceOnEveryPage({8, 16, 0, 22}, {8, 80, 369, 145}, kPromptWidths);
+// clang-format on
 
-constexpr Tile kPicture{.left = 584, .top = 64, .width = 321, .height = 257};
-
-// All tiles of one size.
-constexpr Tile kPanels[] = {
-    {.left = 584, .top = 64, .width = 65, .height = 129},   // Panel1
-    {.left = 648, .top = 64, .width = 65, .height = 129},   // Panel2
-    {.left = 712, .top = 64, .width = 65, .height = 129},   // Panel3
-    {.left = 776, .top = 64, .width = 65, .height = 129},   // Panel4
-    {.left = 840, .top = 64, .width = 65, .height = 129},   // Panel5
-    {.left = 584, .top = 192, .width = 65, .height = 129},  // Panel6
-    {.left = 648, .top = 192, .width = 65, .height = 129},  // Panel7
-    {.left = 712, .top = 192, .width = 65, .height = 129},  // Panel8
-    {.left = 776, .top = 192, .width = 65, .height = 129},  // Panel9
-    {.left = 840, .top = 192, .width = 65, .height = 129},  // Panel10
+constexpr screens::tabbed::Design kDesign{
+    .window = kWindow,
+    .instructions_item = "Инструкция",
+    .bank = kBank,
+    .layout = kLayout,
+    .stretch = true,
 };
-static_assert(screens::tabbed::IsCoverGrid(kPicture, kPanels));
-
-// The page control at the left, the picture at its right, the result under the page control.
-constexpr screens::tabbed::Layout kLayout{
-    .result = {.number = 1, .left = 8, .top = 328, .height = 22, .font_height = 19},
-    .image = {.area = kPicture, .stretch = true},  // the photograph is 640 x 512
-    .page_control = {8, 40, 561, 281},
-    .button = {.bounds = {776, 336, 129, 41}, .font_height = 21},
-    .first_prompt_label = 2,
-    .pages = kPages,
-    .panels = kPanels,
-};
+static_assert(screens::tabbed::IsWellFormed(kDesign));
 
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TabbedForm(kWindow, kBank, kLayout, shell::Photograph()) {
+TForm1::TForm1() : TabbedForm(kDesign, shell::Photograph()) {
     Button1->OnClick = Bind(this, &TForm1::Button1Click);
     RadioGroup(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
     RadioGroup(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);

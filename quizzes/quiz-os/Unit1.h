@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/tabbed/tabbed_form.h"
+#include "screens/tabbed/form.h"
 
 namespace Unit1 {
 

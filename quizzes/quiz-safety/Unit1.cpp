@@ -12,19 +12,12 @@ using namespace forms;
 using screens::sheet::Control;
 using enum screens::sheet::Role;
 
-constexpr screens::sheet::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Правила техники безопасности в компьютерном классе",
-    .left = 204,
-    .top = 257,
-    .width = 754,
-    .height = 326,
+    .bounds = {204, 257, 754, 326},
     .color = clSkyBlue,
     // The options groups take this font.
-    .font = {.Name = "Times New Roman",
-             .Height = 16,
-             .Bold = true,
-             .Color = clBlue,
-             .Charset = TFontCharset::RUSSIAN_CHARSET},
+    .font = screens::looks::kOptions,
     .scroll_left = 0,
     .scroll_top = 569,
 };
@@ -85,40 +78,27 @@ constexpr Control kLayout[] = {
     {.name = "Label8", .role = Prompt, .bounds = {16, 704, 559, 22}, .question = 8},
     {.name = "Label9", .role = CountLabel, .bounds = {448, 820, 5, 24}},
     {.name = "Label10", .role = VerdictLabel, .bounds = {472, 820, 5, 24}},
-    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 401, 65}, .question = 1, .tab_order = 0},
-    {.name = "RadioGroup2", .role = Options, .bounds = {16, 120, 401, 65}, .question = 2, .tab_order = 1},
-    {.name = "RadioGroup3", .role = Options, .bounds = {16, 208, 401, 81}, .question = 3, .tab_order = 2},
-    {.name = "RadioGroup4", .role = Options, .bounds = {16, 312, 401, 81}, .question = 4, .tab_order = 3},
-    {.name = "RadioGroup5", .role = Options, .bounds = {16, 416, 401, 81}, .question = 5, .tab_order = 4},
-    {.name = "RadioGroup6", .role = Options, .bounds = {16, 520, 401, 65}, .question = 6, .tab_order = 5},
-    {.name = "RadioGroup7", .role = Options, .bounds = {16, 616, 401, 81}, .question = 7, .tab_order = 6},
-    {.name = "RadioGroup8", .role = Options, .bounds = {16, 728, 401, 81}, .question = 8, .tab_order = 7},
-    {.name = "Button1", .role = CountButton, .bounds = {16, 816, 401, 25}, .tab_order = 8},
-    {.name = "Button2", .role = ExitButton, .bounds = {816, 812, 81, 25}, .tab_order = 9},
+    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 401, 65}, .tab_order = 0, .question = 1},
+    {.name = "RadioGroup2", .role = Options, .bounds = {16, 120, 401, 65}, .tab_order = 1, .question = 2},
+    {.name = "RadioGroup3", .role = Options, .bounds = {16, 208, 401, 81}, .tab_order = 2, .question = 3},
+    {.name = "RadioGroup4", .role = Options, .bounds = {16, 312, 401, 81}, .tab_order = 3, .question = 4},
+    {.name = "RadioGroup5", .role = Options, .bounds = {16, 416, 401, 81}, .tab_order = 4, .question = 5},
+    {.name = "RadioGroup6", .role = Options, .bounds = {16, 520, 401, 65}, .tab_order = 5, .question = 6},
+    {.name = "RadioGroup7", .role = Options, .bounds = {16, 616, 401, 81}, .tab_order = 6, .question = 7},
+    {.name = "RadioGroup8", .role = Options, .bounds = {16, 728, 401, 81}, .tab_order = 7, .question = 8},
+    {.name = "Button1", .role = CountButton, .bounds = {16, 816, 401, 25}, .tab_order = 8, .font = screens::looks::TimesBold(21, clBlack)},
+    {.name = "Button2", .role = ExitButton, .bounds = {816, 812, 81, 25}, .tab_order = 9, .font = screens::looks::TimesBold(21, clBlue)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
-
-constexpr TFont kCountButtonFont{.Name = "Times New Roman",
-                                 .Height = 21,
-                                 .Bold = true,
-                                 .Color = clBlack,
-                                 .Charset = TFontCharset::RUSSIAN_CHARSET};
-constexpr TFont kExitButtonFont{.Name = "Times New Roman",
-                                .Height = 21,
-                                .Bold = true,
-                                .Color = clBlue,
-                                .Charset = TFontCharset::RUSSIAN_CHARSET};
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
-    .count_button_font = kCountButtonFont,
-    .exit_button_font = kExitButtonFont,
     .rule = screens::sheet::kEightQuestionRule,
     .options_font = std::nullopt,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

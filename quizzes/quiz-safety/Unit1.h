@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/sheet/sheet_form.h"
+#include "screens/sheet/form.h"
 
 namespace Unit1 {
 

@@ -2,20 +2,20 @@
 
 #include <array>
 
+#include "screens/form.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"
 
 namespace Unit1 {
 
 using namespace forms;
-using screens::graded::GradedDesign;
-using screens::graded::MenuRow;
-using screens::graded::PageDesign;
-using screens::picture::Tile;
+using screens::MenuRow;
+using screens::graded::Control;
+using enum screens::graded::Role;
 
 namespace {
 
-constexpr screens::graded::WindowDesign kWindow{
+constexpr screens::Window kWindow{
     .caption = "Тестируемая программа",
     .bounds = {227, 139, 928, 480},
     .color = clMenu,
@@ -23,7 +23,7 @@ constexpr screens::graded::WindowDesign kWindow{
 };
 
 // Question 2's first option begins with a Latin a (U+0061), its second with a Cyrillic а.
-constexpr std::array<shell::Question, 6> kBank{{
+constexpr shell::Question kBank[] = {
     {.number = 1,
      .prompt = "ж...-ш... пишется с буквой  ",
      .options = {"ы", "и", "е", "и"},
@@ -48,7 +48,7 @@ constexpr std::array<shell::Question, 6> kBank{{
      .prompt = "Сколько всего падежей в русском языке?",
      .options = {"6", "5", "7", "5"},
      .correct = 0},
-}};
+};
 static_assert(shell::IsWellFormed(kBank));
 
 constexpr TFont kMarkCaption{.Height = 19, .Bold = true, .Color = clBlue};
@@ -57,69 +57,76 @@ constexpr TFont kPrompt10{.Height = 13, .Bold = true, .Color = clRed};
 constexpr TFont kPrompt12{.Height = 16, .Bold = true, .Color = clRed};
 constexpr TFont kPrompt14{.Height = 19, .Bold = true, .Color = clRed};
 constexpr TFont kPrompt12Regular{.Height = 16, .Color = clRed};
-constexpr screens::graded::Size kOption{113, 17};
-constexpr screens::graded::Size kWideOption{177, 17};
 
-constexpr std::array<PageDesign, 6> kPages{{
-    {.prompt = {{56, 8, 227, 20}, kPrompt12},
-     .box = {0, 32, 337, 153},
-     .options = {{
-         {.first = 1, .count = 4, .left = 16, .tops = {24, 48, 72, 96}, .size = kOption},
-     }}},
-    {.prompt = {{16, 0, 316, 24}, kPrompt14},
-     .box = {8, 40, 329, 145},
-     .options = {{
-         {.first = 6, .left = 24, .tops = {64}, .size = kOption},
-         {.first = 7, .left = 24, .tops = {88}, .size = kOption},
-         {.first = 8, .left = 24, .tops = {112}, .size = kWideOption},
-         // Created last, shown topmost.
-         {.first = 5, .left = 24, .tops = {40}, .size = kOption},
-     }}},
-    {.prompt = {{32, 0, 282, 24}, kPrompt14},
-     .box = {8, 32, 329, 153},
-     .options = {{
-         {.first = 9, .count = 4, .left = 24, .tops = {24, 48, 72, 96}, .size = kOption},
-     }}},
-    {.prompt = {{8, 8, 336, 16}, kPrompt10},
-     .box = {8, 32, 329, 153},
-     .options = {{
-         {.first = 13, .count = 4, .left = 32, .tops = {16, 40, 64, 88}, .size = kOption},
-     }}},
-    {.prompt = {{0, 8, 362, 20}, kPrompt12},
-     .box = {8, 48, 329, 137},
-     .options = {{
-         {.first = 17, .count = 4, .left = 40, .tops = {16, 40, 64, 88}, .size = kOption},
-     }}},
-    {.prompt = {{16, 8, 316, 20}, kPrompt12Regular},
-     .box = {16, 48, 321, 137},
-     .options = {{
-         {.first = 21, .count = 4, .left = 40, .tops = {16, 40, 64, 88}, .size = kOption},
-     }}},
-}};
+// One row a control, in creation order: the mark with its caption, the page control with each
+// page's prompt, box and option buttons, then the photograph with its cover panels. On page 2,
+// RadioButton5 is created last and so shown topmost.
+// clang-format off
+constexpr Control kLayout[] = {
+    {.name = "Label7", .role = MarkCaption, .bounds = {80, 304, 202, 24}, .font = kMarkCaption, .text = "Ваша оценка равна: "},
+    {.name = "Label8", .role = Mark, .bounds = {152, 336, 11, 37}, .font = kMark},
+    {.name = "PageControl1", .role = Pages, .bounds = {80, 56, 377, 249}},
+    {.name = "TabSheet1", .role = Page, .parent = "PageControl1", .question = 1},
+    {.name = "Label1", .role = Prompt, .parent = "TabSheet1", .bounds = {56, 8, 227, 20}, .question = 1, .font = kPrompt12},
+    {.name = "GroupBox1", .role = Box, .parent = "TabSheet1", .bounds = {0, 32, 337, 153}, .question = 1},
+    {.name = "RadioButton1", .role = Option, .parent = "GroupBox1", .bounds = {16, 24, 113, 17}, .question = 1},
+    {.name = "RadioButton2", .role = Option, .parent = "GroupBox1", .bounds = {16, 48, 113, 17}, .question = 1},
+    {.name = "RadioButton3", .role = Option, .parent = "GroupBox1", .bounds = {16, 72, 113, 17}, .question = 1},
+    {.name = "RadioButton4", .role = Option, .parent = "GroupBox1", .bounds = {16, 96, 113, 17}, .question = 1},
+    {.name = "TabSheet2", .role = Page, .parent = "PageControl1", .question = 2},
+    {.name = "Label2", .role = Prompt, .parent = "TabSheet2", .bounds = {16, 0, 316, 24}, .question = 2, .font = kPrompt14},
+    {.name = "GroupBox2", .role = Box, .parent = "TabSheet2", .bounds = {8, 40, 329, 145}, .question = 2},
+    {.name = "RadioButton6", .role = Option, .parent = "GroupBox2", .bounds = {24, 64, 113, 17}, .question = 2},
+    {.name = "RadioButton7", .role = Option, .parent = "GroupBox2", .bounds = {24, 88, 113, 17}, .question = 2},
+    {.name = "RadioButton8", .role = Option, .parent = "GroupBox2", .bounds = {24, 112, 177, 17}, .question = 2},
+    {.name = "RadioButton5", .role = Option, .parent = "GroupBox2", .bounds = {24, 40, 113, 17}, .question = 2},
+    {.name = "TabSheet3", .role = Page, .parent = "PageControl1", .question = 3},
+    {.name = "Label3", .role = Prompt, .parent = "TabSheet3", .bounds = {32, 0, 282, 24}, .question = 3, .font = kPrompt14},
+    {.name = "GroupBox3", .role = Box, .parent = "TabSheet3", .bounds = {8, 32, 329, 153}, .question = 3},
+    {.name = "RadioButton9", .role = Option, .parent = "GroupBox3", .bounds = {24, 24, 113, 17}, .question = 3},
+    {.name = "RadioButton10", .role = Option, .parent = "GroupBox3", .bounds = {24, 48, 113, 17}, .question = 3},
+    {.name = "RadioButton11", .role = Option, .parent = "GroupBox3", .bounds = {24, 72, 113, 17}, .question = 3},
+    {.name = "RadioButton12", .role = Option, .parent = "GroupBox3", .bounds = {24, 96, 113, 17}, .question = 3},
+    {.name = "TabSheet4", .role = Page, .parent = "PageControl1", .question = 4},
+    {.name = "Label4", .role = Prompt, .parent = "TabSheet4", .bounds = {8, 8, 336, 16}, .question = 4, .font = kPrompt10},
+    {.name = "GroupBox4", .role = Box, .parent = "TabSheet4", .bounds = {8, 32, 329, 153}, .question = 4},
+    {.name = "RadioButton13", .role = Option, .parent = "GroupBox4", .bounds = {32, 16, 113, 17}, .question = 4},
+    {.name = "RadioButton14", .role = Option, .parent = "GroupBox4", .bounds = {32, 40, 113, 17}, .question = 4},
+    {.name = "RadioButton15", .role = Option, .parent = "GroupBox4", .bounds = {32, 64, 113, 17}, .question = 4},
+    {.name = "RadioButton16", .role = Option, .parent = "GroupBox4", .bounds = {32, 88, 113, 17}, .question = 4},
+    {.name = "TabSheet5", .role = Page, .parent = "PageControl1", .question = 5},
+    {.name = "Label5", .role = Prompt, .parent = "TabSheet5", .bounds = {0, 8, 362, 20}, .question = 5, .font = kPrompt12},
+    {.name = "GroupBox5", .role = Box, .parent = "TabSheet5", .bounds = {8, 48, 329, 137}, .question = 5},
+    {.name = "RadioButton17", .role = Option, .parent = "GroupBox5", .bounds = {40, 16, 113, 17}, .question = 5},
+    {.name = "RadioButton18", .role = Option, .parent = "GroupBox5", .bounds = {40, 40, 113, 17}, .question = 5},
+    {.name = "RadioButton19", .role = Option, .parent = "GroupBox5", .bounds = {40, 64, 113, 17}, .question = 5},
+    {.name = "RadioButton20", .role = Option, .parent = "GroupBox5", .bounds = {40, 88, 113, 17}, .question = 5},
+    {.name = "TabSheet6", .role = Page, .parent = "PageControl1", .question = 6},
+    {.name = "Label6", .role = Prompt, .parent = "TabSheet6", .bounds = {16, 8, 316, 20}, .question = 6, .font = kPrompt12Regular},
+    {.name = "GroupBox6", .role = Box, .parent = "TabSheet6", .bounds = {16, 48, 321, 137}, .question = 6},
+    {.name = "RadioButton21", .role = Option, .parent = "GroupBox6", .bounds = {40, 16, 113, 17}, .question = 6},
+    {.name = "RadioButton22", .role = Option, .parent = "GroupBox6", .bounds = {40, 40, 113, 17}, .question = 6},
+    {.name = "RadioButton23", .role = Option, .parent = "GroupBox6", .bounds = {40, 64, 113, 17}, .question = 6},
+    {.name = "RadioButton24", .role = Option, .parent = "GroupBox6", .bounds = {40, 88, 113, 17}, .question = 6},
+    {.name = "Image1", .role = Picture, .bounds = {472, 32, 337, 313}},
+    {.name = "Panel1", .role = Cover, .bounds = {472, 32, 177, 105}, .question = 1},
+    {.name = "Panel2", .role = Cover, .bounds = {648, 32, 161, 105}, .question = 2},
+    {.name = "Panel3", .role = Cover, .bounds = {472, 136, 177, 97}, .question = 3},
+    {.name = "Panel4", .role = Cover, .bounds = {648, 136, 161, 97}, .question = 4},
+    {.name = "Panel5", .role = Cover, .bounds = {472, 232, 177, 113}, .question = 5},
+    {.name = "Panel6", .role = Cover, .bounds = {648, 232, 161, 113}, .question = 6},
+};
+// clang-format on
 
-constexpr std::array<Tile, 6> kPanels{{
-    {472, 32, 177, 105},
-    {648, 32, 161, 105},
-    {472, 136, 177, 97},
-    {648, 136, 161, 97},
-    {472, 232, 177, 113},
-    {648, 232, 161, 113},
-}};
-
-constexpr GradedDesign kDesign{
+constexpr screens::graded::Design kDesign{
     .window = kWindow,
     .bank = kBank,
-    .image = {472, 32, 337, 313},
-    .mark_caption = {{80, 304, 202, 24}, kMarkCaption, "Ваша оценка равна: "},
-    .mark = {{152, 336, 11, 37}, kMark},
-    .page_control = {80, 56, 377, 249},
+    .layout = kLayout,
     .opens_on = 6,
-    .pages = kPages,
-    .panels = kPanels,
 };
 static_assert(screens::graded::IsWellFormed(kDesign));
 
-constexpr std::array<MenuRow<TForm1>, 8> kMenu{{
+constexpr MenuRow<TForm1> kMenu[] = {
     {.name = "N1", .caption = "Меню"},
     {.name = "N5", .caption = "Тест", .parent = "N1"},
     {.name = "N6", .caption = "Заново", .parent = "N5", .click = &TForm1::N6Click},
@@ -128,8 +135,8 @@ constexpr std::array<MenuRow<TForm1>, 8> kMenu{{
     {.name = "N3", .caption = "Выход", .parent = "N1", .click = &TForm1::N3Click},
     {.name = "N4", .caption = "Справка"},
     {.name = "N8", .caption = "Помощь", .parent = "N4", .click = &TForm1::N8Click},
-}};
-static_assert(screens::graded::IsWellFormed<TForm1>(kMenu));
+};
+static_assert(screens::IsWellFormed<TForm1>(kMenu));
 
 constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
     &TForm1::RadioButton1Click,  &TForm1::RadioButton2Click,  &TForm1::RadioButton3Click,
@@ -146,8 +153,8 @@ constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : GradedScreen(kDesign, shell::Photograph()) {
-    screens::graded::BuildMenu<TForm1>(*this, "MainMenu1", kMenu);
+TForm1::TForm1() : GradedForm(kDesign, shell::Photograph()) {
+    screens::BuildMenu<TForm1>(*this, "MainMenu1", kMenu);
     for (int n = 1; n <= static_cast<int>(kOptionClicks.size()); ++n) {
         OptionButton(n)->OnClick = Bind(this, kOptionClicks[static_cast<std::size_t>(n - 1)]);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/graded/graded_screen.h"
+#include "screens/graded/form.h"
 
 namespace Unit1 {
 
 using forms::TObject;
 
-class TForm1 : public screens::graded::GradedScreen {
+class TForm1 : public screens::graded::GradedForm {
 public:
     TForm1();
 

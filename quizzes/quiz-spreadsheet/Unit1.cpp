@@ -12,12 +12,9 @@ using namespace forms;
 using screens::sheet::Control;
 using enum screens::sheet::Role;
 
-constexpr screens::sheet::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Тест по Microsoft Excel",
-    .left = 191,
-    .top = 113,
-    .width = 619,
-    .height = 393,
+    .bounds = {191, 113, 619, 393},
     .color = clSkyBlue,
     .font = {},  // MS Sans Serif, 11 px: no visible text uses it
 };
@@ -87,37 +84,30 @@ constexpr Control kLayout[] = {
     {.name = "Label10", .role = Prompt, .bounds = {16, 912, 220, 22}, .question = 10},
     {.name = "Label11", .role = CountLabel, .bounds = {448, 1019, 5, 24}},
     {.name = "Label12", .role = VerdictLabel, .bounds = {472, 1019, 5, 24}},
-    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 1025, 73}, .question = 1, .tab_order = 0},
-    {.name = "RadioGroup2", .role = Options, .bounds = {16, 128, 1025, 73}, .question = 2, .tab_order = 1},
-    {.name = "RadioGroup3", .role = Options, .bounds = {16, 224, 1025, 73}, .question = 3, .tab_order = 2},
-    {.name = "RadioGroup4", .role = Options, .bounds = {16, 320, 1025, 73}, .question = 4, .tab_order = 3},
-    {.name = "RadioGroup5", .role = Options, .bounds = {16, 416, 1025, 73}, .question = 5, .tab_order = 4},
-    {.name = "RadioGroup6", .role = Options, .bounds = {16, 520, 1025, 73}, .question = 6, .tab_order = 5},
-    {.name = "RadioGroup7", .role = Options, .bounds = {16, 624, 1025, 73}, .question = 7, .tab_order = 6},
-    {.name = "RadioGroup8", .role = Options, .bounds = {16, 728, 1025, 73}, .question = 8, .tab_order = 7},
-    {.name = "RadioGroup9", .role = Options, .bounds = {16, 832, 1025, 73}, .question = 9, .tab_order = 8},
-    {.name = "RadioGroup10", .role = Options, .bounds = {16, 936, 1025, 72}, .question = 10, .tab_order = 9},
-    {.name = "Button1", .role = ExitButton, .bounds = {936, 1025, 105, 25}, .tab_order = 10},
-    {.name = "Button2", .role = CountButton, .bounds = {16, 1019, 417, 25}, .tab_order = 11},
+    {.name = "RadioGroup1", .role = Options, .bounds = {16, 32, 1025, 73}, .tab_order = 0, .question = 1},
+    {.name = "RadioGroup2", .role = Options, .bounds = {16, 128, 1025, 73}, .tab_order = 1, .question = 2},
+    {.name = "RadioGroup3", .role = Options, .bounds = {16, 224, 1025, 73}, .tab_order = 2, .question = 3},
+    {.name = "RadioGroup4", .role = Options, .bounds = {16, 320, 1025, 73}, .tab_order = 3, .question = 4},
+    {.name = "RadioGroup5", .role = Options, .bounds = {16, 416, 1025, 73}, .tab_order = 4, .question = 5},
+    {.name = "RadioGroup6", .role = Options, .bounds = {16, 520, 1025, 73}, .tab_order = 5, .question = 6},
+    {.name = "RadioGroup7", .role = Options, .bounds = {16, 624, 1025, 73}, .tab_order = 6, .question = 7},
+    {.name = "RadioGroup8", .role = Options, .bounds = {16, 728, 1025, 73}, .tab_order = 7, .question = 8},
+    {.name = "RadioGroup9", .role = Options, .bounds = {16, 832, 1025, 73}, .tab_order = 8, .question = 9},
+    {.name = "RadioGroup10", .role = Options, .bounds = {16, 936, 1025, 72}, .tab_order = 9, .question = 10},
+    {.name = "Button1", .role = ExitButton, .bounds = {936, 1025, 105, 25}, .tab_order = 10, .font = screens::looks::TimesBold(19, clWindowText)},
+    {.name = "Button2", .role = CountButton, .bounds = {16, 1019, 417, 25}, .tab_order = 11, .font = screens::looks::TimesBold(19, clWindowText)},
 };
 // clang-format on
-static_assert(screens::sheet::LayoutFits(kLayout, kBank));
 
 // Both buttons.
-constexpr TFont kButtonFont{.Name = "Times New Roman",
-                            .Height = 19,
-                            .Bold = true,
-                            .Color = clWindowText,
-                            .Charset = TFontCharset::RUSSIAN_CHARSET};
 
 constexpr screens::sheet::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
-    .count_button_font = kButtonFont,
-    .exit_button_font = kButtonFont,
     .rule = screens::sheet::kTenQuestionRule,
 };
+static_assert(screens::sheet::IsWellFormed(kDesign));
 
 }  // namespace
 

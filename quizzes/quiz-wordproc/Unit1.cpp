@@ -6,17 +6,15 @@
 namespace Unit1 {
 
 using forms::Bind;
-using screens::tabbed::Tile;
+using forms::clWindowText;
+using screens::tabbed::Control;
+using enum screens::tabbed::Role;
 
 namespace {
 
-constexpr screens::tabbed::WindowSettings kWindow{
+constexpr screens::Window kWindow{
     .caption = "Текстовый процессор Microsoft Word",
-    .left = 192,
-    .top = 114,
-    .width = 736,
-    .height = 566,
-    .instructions_item = "Иструкция",
+    .bounds = {192, 114, 736, 566},
 };
 
 // Prompts in Label1 .. Label10.
@@ -69,54 +67,73 @@ constexpr shell::Question kBank[] = {
 };
 static_assert(screens::tabbed::IsTabbedBank(kBank));
 
-// Every page: the prompt at 16, 16, 22 high; the options at 16, 48, 657 x 105.
-constexpr int kPromptWidths[] = {
-    647,  // TabSheet1: Label1
-    491,  // TabSheet2: Label2
-    340,  // TabSheet3: Label3
-    194,  // TabSheet4: Label4
-    544,  // TabSheet5: Label5
-    349,  // TabSheet6: Label6
-    604,  // TabSheet7: Label7
-    314,  // TabSheet8: Label8
-    410,  // TabSheet9: Label9
-    519,  // TabSheet10: Label10
+// One row a control, in creation order: the result label, the page control with its pages, the
+// exit button, the photograph with its cover panels.
+// Of the cover panels, the last column is 8 pixels narrower than the others, the bottom row 8
+// pixels taller.
+// clang-format off
+constexpr Control kLayout[] = {
+    {.name = "Label11", .role = Result, .bounds = {344, 280, 0, 24}, .font = screens::looks::Result(21)},
+    {.name = "PageControl1", .role = Pages, .bounds = {8, 32, 697, 241}, .tab_order = 0},
+    {.name = "TabSheet1", .role = Page, .parent = "PageControl1", .question = 1},
+    {.name = "Label1", .role = Prompt, .parent = "TabSheet1", .bounds = {16, 16, 647, 22}, .question = 1},
+    {.name = "RadioGroup1", .role = Options, .parent = "TabSheet1", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 1},
+    {.name = "TabSheet2", .role = Page, .parent = "PageControl1", .question = 2},
+    {.name = "Label2", .role = Prompt, .parent = "TabSheet2", .bounds = {16, 16, 491, 22}, .question = 2},
+    {.name = "RadioGroup2", .role = Options, .parent = "TabSheet2", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 2},
+    {.name = "TabSheet3", .role = Page, .parent = "PageControl1", .question = 3},
+    {.name = "Label3", .role = Prompt, .parent = "TabSheet3", .bounds = {16, 16, 340, 22}, .question = 3},
+    {.name = "RadioGroup3", .role = Options, .parent = "TabSheet3", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 3},
+    {.name = "TabSheet4", .role = Page, .parent = "PageControl1", .question = 4},
+    {.name = "Label4", .role = Prompt, .parent = "TabSheet4", .bounds = {16, 16, 194, 22}, .question = 4},
+    {.name = "RadioGroup4", .role = Options, .parent = "TabSheet4", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 4},
+    {.name = "TabSheet5", .role = Page, .parent = "PageControl1", .question = 5},
+    {.name = "Label5", .role = Prompt, .parent = "TabSheet5", .bounds = {16, 16, 544, 22}, .question = 5},
+    {.name = "RadioGroup5", .role = Options, .parent = "TabSheet5", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 5},
+    {.name = "TabSheet6", .role = Page, .parent = "PageControl1", .question = 6},
+    {.name = "Label6", .role = Prompt, .parent = "TabSheet6", .bounds = {16, 16, 349, 22}, .question = 6},
+    {.name = "RadioGroup6", .role = Options, .parent = "TabSheet6", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 6},
+    {.name = "TabSheet7", .role = Page, .parent = "PageControl1", .question = 7},
+    {.name = "Label7", .role = Prompt, .parent = "TabSheet7", .bounds = {16, 16, 604, 22}, .question = 7},
+    {.name = "RadioGroup7", .role = Options, .parent = "TabSheet7", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 7},
+    {.name = "TabSheet8", .role = Page, .parent = "PageControl1", .question = 8},
+    {.name = "Label8", .role = Prompt, .parent = "TabSheet8", .bounds = {16, 16, 314, 22}, .question = 8},
+    {.name = "RadioGroup8", .role = Options, .parent = "TabSheet8", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 8},
+    {.name = "TabSheet9", .role = Page, .parent = "PageControl1", .question = 9},
+    {.name = "Label9", .role = Prompt, .parent = "TabSheet9", .bounds = {16, 16, 410, 22}, .question = 9},
+    {.name = "RadioGroup9", .role = Options, .parent = "TabSheet9", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 9},
+    {.name = "TabSheet10", .role = Page, .parent = "PageControl1", .question = 10},
+    {.name = "Label10", .role = Prompt, .parent = "TabSheet10", .bounds = {16, 16, 519, 22}, .question = 10},
+    {.name = "RadioGroup10", .role = Options, .parent = "TabSheet10", .bounds = {16, 48, 657, 105}, .tab_order = 0, .question = 10},
+    {.name = "Button1", .role = ExitButton, .bounds = {592, 448, 113, 41}, .tab_order = 1, .font = screens::looks::TimesBold(19, clWindowText)},
+    {.name = "Image1", .role = Picture, .bounds = {8, 280, 273, 217}},  // the photograph is 271 x 217
+    {.name = "Panel1", .role = Cover, .bounds = {8, 280, 57, 105}, .question = 1},
+    {.name = "Panel2", .role = Cover, .bounds = {64, 280, 57, 105}, .question = 2},
+    {.name = "Panel3", .role = Cover, .bounds = {120, 280, 57, 105}, .question = 3},
+    {.name = "Panel4", .role = Cover, .bounds = {176, 280, 57, 105}, .question = 4},
+    {.name = "Panel5", .role = Cover, .bounds = {232, 280, 49, 105}, .question = 5},
+    {.name = "Panel6", .role = Cover, .bounds = {8, 384, 57, 113}, .question = 6},
+    {.name = "Panel7", .role = Cover, .bounds = {64, 384, 57, 113}, .question = 7},
+    {.name = "Panel8", .role = Cover, .bounds = {120, 384, 57, 113}, .question = 8},
+    {.name = "Panel9", .role = Cover, .bounds = {176, 384, 57, 113}, .question = 9},
+    {.name = "Panel10", .role = Cover, .bounds = {232, 384, 49, 113}, .question = 10},
 };
-constexpr auto kPages =
-    screens::tabbed::SamePlaceOnEveryPage({16, 16, 0, 22}, {16, 48, 657, 105}, kPromptWidths);
+// clang-format on
 
-constexpr Tile kPicture{.left = 8, .top = 280, .width = 273, .height = 217};
-
-// The last column is 8 pixels narrower than the others, the bottom row 8 pixels taller.
-constexpr Tile kPanels[] = {
-    {.left = 8, .top = 280, .width = 57, .height = 105},    // Panel1
-    {.left = 64, .top = 280, .width = 57, .height = 105},   // Panel2
-    {.left = 120, .top = 280, .width = 57, .height = 105},  // Panel3
-    {.left = 176, .top = 280, .width = 57, .height = 105},  // Panel4
-    {.left = 232, .top = 280, .width = 49, .height = 105},  // Panel5
-    {.left = 8, .top = 384, .width = 57, .height = 113},    // Panel6
-    {.left = 64, .top = 384, .width = 57, .height = 113},   // Panel7
-    {.left = 120, .top = 384, .width = 57, .height = 113},  // Panel8
-    {.left = 176, .top = 384, .width = 57, .height = 113},  // Panel9
-    {.left = 232, .top = 384, .width = 49, .height = 113},  // Panel10
+constexpr screens::tabbed::Design kDesign{
+    .window = kWindow,
+    .instructions_item = "Иструкция",
+    .bank = kBank,
+    .layout = kLayout,
+    .stretch = false,
 };
-static_assert(screens::tabbed::IsCoverGrid(kPicture, kPanels));
-
-constexpr screens::tabbed::Layout kLayout{
-    .result = {.number = 11, .left = 344, .top = 280, .height = 24, .font_height = 21},
-    .image = {.area = kPicture, .stretch = false},  // the photograph is 271 x 217
-    .page_control = {8, 32, 697, 241},
-    .button = {.bounds = {592, 448, 113, 41}, .font_height = 19},
-    .first_prompt_label = 1,
-    .pages = kPages,
-    .panels = kPanels,
-};
+static_assert(screens::tabbed::IsWellFormed(kDesign));
 
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TabbedForm(kWindow, kBank, kLayout, shell::Photograph()) {
+TForm1::TForm1() : TabbedForm(kDesign, shell::Photograph()) {
     RadioGroup(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
     RadioGroup(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
     RadioGroup(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);

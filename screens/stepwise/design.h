@@ -1,26 +1,19 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <string_view>
 
-#include "forms/graphics.h"
-#include "screens/stepwise/walk.h"
+#include "screens/design.h"
+#include "screens/stepwise/rules.h"
 #include "shell/answer_sheet.h"
 
 // What a step-by-step program gives its screen: window settings, the looks of its controls, the
 // layout in creation order and the question bank. Plain data, checked at compile time.
 namespace screens::stepwise {
 
-struct WindowSettings {
-    std::string_view caption;
-    int left = 0, top = 0, width = 0, height = 0;  // outer bounds on the screen
-    forms::TColor color;
-    forms::TFont font;
-};
-
-// Every control has the same font but for its colour, which goes by its kind.
+// Every control has the same font but for its colour, which goes by its kind; a row's own font
+// stands instead.
 struct Styles {
     forms::TFont font;
     forms::TColor labels;
@@ -37,18 +30,10 @@ enum class Role {
     ExitButton,  // "Выход"
 };
 
-inline constexpr int kNoTabStop = -1;
-
-struct Control {
-    std::string_view name;
-    Role role;
-    int left = 0, top = 0, width = 0, height = 0;  // in the window's client area
-    int tab_order = kNoTabStop;
-    std::optional<forms::TFontCharset> charset{};  // only where it differs from the style's
-};
+using Control = Row<Role>;
 
 struct Design {
-    WindowSettings window;
+    Window window;
     Styles styles;
     std::span<const Control> layout;  // in creation order
     std::span<const shell::Question> bank;
@@ -56,32 +41,22 @@ struct Design {
 
 inline constexpr std::string_view kLinkCaption = "Следующий вопрос";
 inline constexpr std::string_view kResultCaption = "Результат тестирования";
-inline constexpr std::string_view kExitCaption = "Выход";
 
 // RadioGroupN's N, or 0 for any other name.
-constexpr int GroupNumber(std::string_view name) {
-    constexpr std::string_view prefix = "RadioGroup";
-    if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
-    int n = 0;
-    for (char c : name.substr(prefix.size())) {
-        if (c < '0' || c > '9' || n > kQuestions) return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+constexpr int GroupNumber(std::string_view name) { return NumberIn(name, "RadioGroup"); }
 
 // The screen relies on this shape: Label1 the prompt and Label2 the link, taking no focus; the
 // ten groups created in the order RadioGroup1 .. RadioGroup10 (so each earlier question lies in
 // front), sharing left edge, width and bottom edge, their tops at most 8 pixels apart, so that
 // a group behind shows no more than its empty caption strip; one result and one exit button;
-// distinct tab orders.
+// distinct tab orders; every control on the window itself.
 constexpr bool IsStepwiseLayout(std::span<const Control> layout) {
     int prompts = 0, links = 0, groups = 0, results = 0, exits = 0;
     const Control* first_group = nullptr;
     int lowest_top = 0, highest_top = 0;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const Control& c = layout[i];
-        if (c.width <= 0 || c.height <= 0) return false;
+        if (c.bounds.Width <= 0 || c.bounds.Height <= 0 || !c.parent.empty()) return false;
         const bool focusable = c.role != Role::Prompt && c.role != Role::Link;
         if (focusable != (c.tab_order != kNoTabStop)) return false;
         for (std::size_t j = 0; j < i; ++j) {
@@ -101,13 +76,14 @@ constexpr bool IsStepwiseLayout(std::span<const Control> layout) {
                 if (GroupNumber(c.name) != ++groups) return false;
                 if (!first_group) {
                     first_group = &c;
-                    lowest_top = highest_top = c.top;
+                    lowest_top = highest_top = c.bounds.Top;
                 }
-                if (c.left != first_group->left || c.width != first_group->width ||
-                    c.top + c.height != first_group->top + first_group->height)
+                if (c.bounds.Left != first_group->bounds.Left ||
+                    c.bounds.Width != first_group->bounds.Width ||
+                    c.bounds.Bottom() != first_group->bounds.Bottom())
                     return false;
-                lowest_top = std::min(lowest_top, c.top);
-                highest_top = std::max(highest_top, c.top);
+                lowest_top = std::min(lowest_top, c.bounds.Top);
+                highest_top = std::max(highest_top, c.bounds.Top);
                 break;
             case Role::ResultButton:
                 ++results;

@@ -42,7 +42,7 @@ PROGRAMS = {
 
 def scenarios_of(name):
     _, exit_button, _, exit_item, about_item, enter_exits = PROGRAMS[name]
-    found = ["close-request", "command-line", "no-files-or-network"]
+    found = ["close-request", "command-line", "no-files-or-network", "no-session-bus"]
     if exit_button:
         found.append("exit-button")
     if exit_item:
@@ -145,8 +145,8 @@ def run(program_path, scenario):
 
 def run_in(session, program_path, name, scenario):
     caption, exit_button, has_menu, exit_item, about_item, _ = PROGRAMS[name]
-    env, disp, home = session.env, session.display, session.home
-    trace = os.path.join(home, "trace")
+    env, disp = session.env, session.display
+    trace = os.path.join(session.scratch, "trace")
     argv = [program_path]
     if scenario == "command-line":
         argv += ["-platform", "nosuch", "-style", "nosuch", "-reverse", "--help", "-qwindowgeometry",
@@ -155,8 +155,14 @@ def run_in(session, program_path, name, scenario):
         argv = ["strace", "-f", "-qq", "-o", trace, "-e",
                 "trace=socket,connect,bind,open,openat,creat,rename,renameat,unlink,unlinkat,"
                 "mkdir,mkdirat"] + argv
-        if "ASAN_OPTIONS" in env:  # the leak check cannot run under a tracer
-            env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
+    if scenario == "no-session-bus":
+        # A bare X session: with no bus to find, libdbus would launch one (dbus-x11's
+        # dbus-launch) that outlives the program; whether dbus-x11 is installed or not, the
+        # attempt shows as an exec.
+        env = {k: v for k, v in env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        argv = ["strace", "-f", "-qq", "-o", trace, "-e", "trace=execve"] + argv
+    if argv[0] == "strace" and "ASAN_OPTIONS" in env:  # the leak check cannot run traced
+        env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
     dpy = None
     proc = None
     try:
@@ -193,8 +199,19 @@ def run_in(session, program_path, name, scenario):
         output = proc.stdout.read().decode(errors="replace")
         if code != 0:
             raise Failure(f"exit code {code}; output:\n{output}")
+        # Whatever the way in or out, the home stays as it was given: empty.
+        written = session.home_files()
+        if written:
+            hint = ("\n(fontconfig found the system font cache stale: ./scripts/setup refreshes it)"
+                    if ".cache/fontconfig" in written else "")
+            raise Failure("the program wrote in its home:\n" + "\n".join(written[:20]) + hint)
         if scenario == "no-files-or-network":
-            check_trace(trace, home)
+            check_trace(trace)
+        if scenario == "no-session-bus":
+            with open(trace) as f:
+                launches = [line.strip() for line in f if "dbus-launch" in line]
+            if launches:
+                raise Failure("the program tried to launch a session bus:\n" + launches[0])
     finally:
         if proc and proc.poll() is None:
             proc.kill()
@@ -205,7 +222,7 @@ def run_in(session, program_path, name, scenario):
 WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
 
 
-def check_trace(trace, home):
+def check_trace(trace):
     problems = []
     with open(trace) as f:
         for line in f:

@@ -10,6 +10,7 @@ reader switches it on (org.a11y.Status.ScreenReaderEnabled), so the programs are
 road a pupil's screen reader takes, not on a switch only tests use.
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -32,12 +33,19 @@ def _read_line(fd, what):
     return data.decode().strip()
 
 
+def _die_with_parent():
+    # A test killed on its timeout cannot end its servers; the kernel ends them instead.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def _start_reporting(argv, what, flag, env=None):
     # Both servers print their address on a pipe once they are ready: no polling, no races.
     read_end, write_end = os.pipe()
     proc = subprocess.Popen(argv + [flag, str(write_end)], pass_fds=[write_end], env=env,
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, start_new_session=True)
+                            stderr=subprocess.DEVNULL, start_new_session=True,
+                            preexec_fn=_die_with_parent)
     os.close(write_end)
     try:
         return proc, _read_line(read_end, what)
@@ -80,13 +88,21 @@ class Session:
         self.env = None
         self.display = None
         self.home = None
+        self.runtime = None
+        self.scratch = None
         self.a11y_address = None
+        self._root = None
         self._procs = []
 
     def __enter__(self):
-        self.home = tempfile.mkdtemp(prefix="quiz-e2e-")
-        runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
+        # Home, runtime folder and the test's own files (traces) side by side, so that the home
+        # holds only what the programs write there: nothing.
+        self._root = tempfile.mkdtemp(prefix="quiz-e2e-")
+        self.home, self.runtime, self.scratch = (os.path.join(self._root, d)
+                                                 for d in ("home", "runtime", "scratch"))
+        for folder in (self.home, self.runtime, self.scratch):
+            os.mkdir(folder, 0o700)
+        runtime = self.runtime
         try:
             xvfb, number = _start_reporting(
                 ["Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
@@ -112,6 +128,13 @@ class Session:
             raise
         return self
 
+    def home_files(self):
+        """Everything under the home, as paths relative to it."""
+        found = []
+        for top, dirs, files in os.walk(self.home):
+            found += [os.path.relpath(os.path.join(top, n), self.home) for n in dirs + files]
+        return sorted(found)
+
     def adopt(self, proc):
         """Ends `proc` with the session, should a test leave it running."""
         self._procs.append(proc)
@@ -131,6 +154,7 @@ class Session:
                     proc.kill()
                     proc.wait()
         self._procs.clear()
-        if self.home:
-            shutil.rmtree(self.home, ignore_errors=True)
+        if self._root:
+            shutil.rmtree(self._root, ignore_errors=True)
+            self._root = None
         return False

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "Unit1.h"
-#include "expectations.h"
+#include "program.h"
 #include "shell/Unit2.h"
 #include "shell/commands.h"
 #include "support/stepwise_result_texts.h"
@@ -309,8 +309,9 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), form->ResultButton()->Widget()), 1);
     for (QWidget* w : seen) {
-        if (w != form->ResultButton()->Widget() && w != form->ExitButton()->Widget())
+        if (w != form->ResultButton()->Widget() && w != form->ExitButton()->Widget()) {
             EXPECT_EQ(w->parentWidget(), form->Group(GroupOf(1))->Widget());
+        }
     }
     // Backtab goes the other way round.
     PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);

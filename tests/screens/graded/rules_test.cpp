@@ -1,10 +1,14 @@
 #include "screens/graded/rules.h"
+#include "screens/graded/design.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace screens::graded {
@@ -238,6 +242,96 @@ TEST_P(GradedScenario, EndsInState) {
 
 INSTANTIATE_TEST_SUITE_P(GradedQuiz, GradedScenario, testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two questions of two and three options, so that RadioButton3 is question 2's first.
+constexpr std::array<shell::Question, 2> kTwo{{
+    {.number = 1, .prompt = "q1", .options = {"a", "b"}, .correct = 0},
+    {.number = 2, .prompt = "q2", .options = {"a", "b", "c"}, .correct = 2},
+}};
+
+// A layout of the screen's shape for kTwo: the picture 101 x 50 under two panels side by side.
+std::vector<Control> GoodLayout() {
+    return {
+        {.name = "Label3", .role = Role::MarkCaption, .font = forms::TFont{}, .text = "Оценка: "},
+        {.name = "Label4", .role = Role::Mark, .font = forms::TFont{}},
+        {.name = "PageControl1", .role = Role::Pages, .bounds = {8, 8, 300, 200}},
+        {.name = "TabSheet1", .role = Role::Page, .parent = "PageControl1", .question = 1},
+        {.name = "Label1",
+         .role = Role::Prompt,
+         .parent = "TabSheet1",
+         .question = 1,
+         .font = forms::TFont{}},
+        {.name = "GroupBox1", .role = Role::Box, .parent = "TabSheet1", .question = 1},
+        {.name = "RadioButton2", .role = Role::Option, .parent = "GroupBox1", .question = 1},
+        {.name = "RadioButton1", .role = Role::Option, .parent = "GroupBox1", .question = 1},
+        {.name = "TabSheet2", .role = Role::Page, .parent = "PageControl1", .question = 2},
+        {.name = "Label2",
+         .role = Role::Prompt,
+         .parent = "TabSheet2",
+         .question = 2,
+         .font = forms::TFont{}},
+        {.name = "GroupBox2", .role = Role::Box, .parent = "TabSheet2", .question = 2},
+        {.name = "RadioButton3", .role = Role::Option, .parent = "GroupBox2", .question = 2},
+        {.name = "RadioButton4", .role = Role::Option, .parent = "GroupBox2", .question = 2},
+        {.name = "RadioButton5", .role = Role::Option, .parent = "GroupBox2", .question = 2},
+        {.name = "Image1", .role = Role::Picture, .bounds = {320, 8, 101, 50}},
+        {.name = "Panel1", .role = Role::Cover, .bounds = {320, 8, 51, 50}, .question = 1},
+        {.name = "Panel2", .role = Role::Cover, .bounds = {370, 8, 51, 50}, .question = 2},
+    };
+}
+
+Control& Named(std::vector<Control>& rows, std::string_view name) {
+    for (Control& c : rows) {
+        if (c.name == name) return c;
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+bool Fits(const std::vector<Control>& rows, int opens_on = 2) {
+    return IsWellFormed(Design{.window = {}, .bank = kTwo, .layout = rows, .opens_on = opens_on});
+}
+
+TEST(GradedLayout, AcceptsTheScreensShape) {
+    EXPECT_TRUE(Fits(GoodLayout()));
+    EXPECT_TRUE(Fits(GoodLayout(), 1));
+}
+
+TEST(GradedLayout, RejectsWhatTheScreenCannotBuild) {
+    using Change = std::function<void(std::vector<Control>&)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"an option made twice", [](auto& l) { Named(l, "RadioButton1").name = "RadioButton2"; }},
+        {"an option missing", [](auto& l) { l.erase(l.begin() + 6); }},
+        {"an option of the next question",
+         [](auto& l) { Named(l, "RadioButton2").name = "RadioButton6"; }},
+        {"an option in another box",
+         [](auto& l) { Named(l, "RadioButton4").parent = "GroupBox1"; }},
+        {"a box on another page", [](auto& l) { Named(l, "GroupBox2").parent = "TabSheet1"; }},
+        {"pages out of order",
+         [](auto& l) {
+             std::swap(Named(l, "TabSheet1").question, Named(l, "TabSheet2").question);
+         }},
+        {"a prompt without its font", [](auto& l) { Named(l, "Label2").font.reset(); }},
+        {"the mark's caption without its text", [](auto& l) { Named(l, "Label3").text = {}; }},
+        {"a panel missing", [](auto& l) { l.pop_back(); }},
+        {"a panel off the picture", [](auto& l) { Named(l, "Panel2").bounds.Width = 50; }},
+        {"a panel under another name", [](auto& l) { Named(l, "Panel2").name = "Cover2"; }},
+        {"something after the panels",
+         [](auto& l) {
+             l.push_back({.name = "Label5", .role = Role::Mark, .font = forms::TFont{}});
+         }},
+    };
+    for (const Case& c : cases) {
+        auto rows = GoodLayout();
+        c.change(rows);
+        EXPECT_FALSE(Fits(rows)) << c.name;
+    }
+    EXPECT_FALSE(Fits(GoodLayout(), 0)) << "opens on no page";
+    EXPECT_FALSE(Fits(GoodLayout(), 3)) << "opens on a page past the last";
+}
 
 }  // namespace
 }  // namespace screens::graded

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "screens/stepwise/design.h"
-#include "screens/stepwise/walk.h"
+#include "screens/stepwise/rules.h"
 #include "support/stepwise_result_texts.h"
 
 namespace screens::stepwise {
@@ -100,31 +100,22 @@ constexpr std::array<std::string_view, 10> kGroupNames{
 // A layout of the screen's shape: Label1, Label2, the ten groups in order, two buttons.
 std::vector<Control> GoodLayout() {
     std::vector<Control> layout{
-        {.name = "Label1", .role = Role::Prompt, .left = 16, .top = 40, .width = 600, .height = 22},
-        {.name = "Label2", .role = Role::Link, .left = 16, .top = 192, .width = 170, .height = 22},
+        {.name = "Label1", .role = Role::Prompt, .bounds = {16, 40, 600, 22}},
+        {.name = "Label2", .role = Role::Link, .bounds = {16, 192, 170, 22}},
     };
     for (int n = 1; n <= 10; ++n) {
         layout.push_back({.name = kGroupNames[static_cast<std::size_t>(n - 1)],
                           .role = Role::Group,
-                          .left = 16,
-                          .top = n == 10 ? 96 : 88,
-                          .width = 625,
-                          .height = n == 10 ? 129 : 137,
+                          .bounds = {16, n == 10 ? 96 : 88, 625, n == 10 ? 129 : 137},
                           .tab_order = n - 1});
     }
     layout.push_back({.name = "Button1",
                       .role = Role::ResultButton,
-                      .left = 16,
-                      .top = 233,
-                      .width = 289,
-                      .height = 32,
+                      .bounds = {16, 233, 289, 32},
                       .tab_order = 10});
     layout.push_back({.name = "Button2",
                       .role = Role::ExitButton,
-                      .left = 544,
-                      .top = 229,
-                      .width = 97,
-                      .height = 36,
+                      .bounds = {544, 229, 97, 36},
                       .tab_order = 11});
     return layout;
 }
@@ -150,12 +141,12 @@ TEST(StepwiseLayout, RejectsWhatTheScreenCannotShow) {
         {"a group missing", [](auto& l) { l.erase(l.begin() + 5); }},
         {"a rear group 9 pixels above the front one",
          [](auto& l) {
-             Named(l, "RadioGroup9").top = 87;
-             Named(l, "RadioGroup9").height = 138;
+             Named(l, "RadioGroup9").bounds.Top = 87;
+             Named(l, "RadioGroup9").bounds.Height = 138;
          }},
-        {"a group narrower", [](auto& l) { Named(l, "RadioGroup2").width = 600; }},
-        {"a group shifted sideways", [](auto& l) { Named(l, "RadioGroup2").left = 17; }},
-        {"a group ending lower", [](auto& l) { Named(l, "RadioGroup7").height = 140; }},
+        {"a group narrower", [](auto& l) { Named(l, "RadioGroup2").bounds.Width = 600; }},
+        {"a group shifted sideways", [](auto& l) { Named(l, "RadioGroup2").bounds.Left = 17; }},
+        {"a group ending lower", [](auto& l) { Named(l, "RadioGroup7").bounds.Height = 140; }},
         {"the link able to take the focus", [](auto& l) { Named(l, "Label2").tab_order = 12; }},
         {"a button outside the tab order",
          [](auto& l) { Named(l, "Button2").tab_order = kNoTabStop; }},
@@ -163,7 +154,7 @@ TEST(StepwiseLayout, RejectsWhatTheScreenCannotShow) {
         {"two result buttons", [](auto& l) { Named(l, "Button2").role = Role::ResultButton; }},
         {"a button of another name", [](auto& l) { Named(l, "Button1").name = "Button3"; }},
         {"the prompt under another name", [](auto& l) { Named(l, "Label1").name = "Label3"; }},
-        {"a control of no size", [](auto& l) { Named(l, "Label2").width = 0; }},
+        {"a control of no size", [](auto& l) { Named(l, "Label2").bounds.Width = 0; }},
     };
     for (const Case& c : cases) {
         auto layout = GoodLayout();

@@ -1,0 +1,106 @@
+# What the desktop shows of each program: one row a program, one text a screen design.
+# NAME is the menu entry, GENERIC the kind of program, COMMENT its tooltip and software-centre
+# summary, SUMMARY the English one-liner of the manual page, LICENSE the SPDX expression of
+# what the executable holds (its code and, where it has one, its photograph).
+
+quiz_desktop_screen(tabbed
+  RU "Десять вопросов на вкладках, рядом с фотографией под десятью пронумерованными прямоугольниками. Каждый правильный ответ убирает один прямоугольник, и фотография открывается по частям. Ответ засчитывается сразу, и изменить его нельзя; команда «Результат» показывает число правильных ответов."
+  EN "Ten questions on tabbed pages beside a photograph hidden under ten numbered panels. Each right answer removes one panel. A choice is scored at once and cannot be changed; a menu command shows the number of right answers.")
+quiz_desktop_screen(graded
+  RU "Шесть вопросов на вкладках рядом с фотографией. Правильный ответ открывает часть фотографии, неправильный окрашивает её в красный цвет. Команда «Результат» показывает школьную оценку от 2 до 5; тест можно закончить и пройти заново."
+  EN "Six questions on tabbed pages beside a photograph. A right answer uncovers a tile of the photograph, a wrong one turns it red. The menu shows a school mark from 2 to 5, finishes the test or starts it again.")
+quiz_desktop_screen(stepwise
+  RU "Вопросы по одному: ученик выбирает ответ и переходит к следующему вопросу. После десятого вопроса кнопка «Результат тестирования» показывает число правильных ответов и оценку."
+  EN "One question at a time: the pupil chooses an option and moves on to the next question. After the tenth, a button shows the number of right answers and a verdict.")
+quiz_desktop_screen(sheet
+  RU "Все вопросы на одном листе с прокруткой. Выбранный ответ окончателен; кнопка «Число правильных ответов» показывает результат и оценку."
+  EN "Every question on one scrolling sheet. A choice is final; a button shows the number of right answers and a verdict.")
+
+quiz_desktop_program(quiz-internet
+  NAME "Тест «Интернет»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об Интернете, электронной почте, веб-страницах и модемах"
+  SUMMARY "school quiz on the Internet, e-mail, web pages and modems"
+  KEYWORDS "тест;информатика;интернет;электронная почта;модем;quiz;internet;e-mail;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later AND LicenseRef-public-domain")
+quiz_desktop_program(quiz-os
+  NAME "Тест «Операционная система»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об операционной системе, загрузке, файлах и именах файлов"
+  SUMMARY "school quiz on the operating system, booting, files and file names"
+  KEYWORDS "тест;информатика;операционная система;файл;загрузка;quiz;operating system;files;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later AND LicenseRef-public-domain")
+quiz_desktop_program(quiz-wordproc
+  NAME "Тест «Текстовый процессор»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы о текстовом процессоре: правка, форматирование, панели инструментов, рисунки"
+  SUMMARY "school quiz on the word processor: editing, formatting, toolbars, drawing"
+  KEYWORDS "тест;информатика;текстовый процессор;Word;форматирование;quiz;word processor;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later AND CC0-1.0")
+quiz_desktop_program(quiz-spelling
+  NAME "Тест «Орфография»"
+  GENERIC "Тест по русскому языку"
+  COMMENT "Вопросы по орфографии и грамматике русского языка, с оценкой от 2 до 5"
+  SUMMARY "school quiz on Russian spelling and grammar, with a school mark"
+  KEYWORDS "тест;русский язык;орфография;грамматика;quiz;Russian;spelling;grammar;"
+  CATEGORIES "Education;Languages;"
+  LICENSE "GPL-3.0-or-later AND CC0-1.0")
+quiz_desktop_program(quiz-keyboard
+  NAME "Тест «Клавиатура»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы о клавишах клавиатуры и их назначении"
+  SUMMARY "school quiz on the keys of the keyboard and what each is for"
+  KEYWORDS "тест;информатика;клавиатура;клавиша;quiz;keyboard;keys;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-hardware
+  NAME "Тест «Устройство компьютера»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об устройствах компьютера и файловой системе: файлы, полные имена, пути"
+  SUMMARY "school quiz on PC hardware and the file system"
+  KEYWORDS "тест;информатика;устройства;файловая система;путь;quiz;hardware;file system;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-algorithms
+  NAME "Тест «Модели и алгоритмы»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об информационных моделях и алгоритмах"
+  SUMMARY "school quiz on information models and algorithms"
+  KEYWORDS "тест;информатика;модель;алгоритм;quiz;models;algorithms;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-spreadsheet
+  NAME "Тест «Электронные таблицы»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы о работе с электронными таблицами"
+  SUMMARY "school quiz on the spreadsheet program"
+  KEYWORDS "тест;информатика;электронная таблица;Excel;quiz;spreadsheet;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-safety
+  NAME "Тест «Техника безопасности»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы о правилах техники безопасности в компьютерном классе"
+  SUMMARY "school quiz on the safety rules of the computer class"
+  KEYWORDS "тест;информатика;техника безопасности;компьютерный класс;quiz;safety;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-information
+  NAME "Тест «Информация»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об информации и видах работы с ней"
+  SUMMARY "school quiz on information and the kinds of work with it"
+  KEYWORDS "тест;информатика;информация;quiz;information;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")
+quiz_desktop_program(quiz-computing
+  NAME "Тест «Информационные процессы»"
+  GENERIC "Тест по информатике"
+  COMMENT "Вопросы об информационных процессах и основах вычислительной техники"
+  SUMMARY "school quiz on information processes and the basics of computing hardware"
+  KEYWORDS "тест;информатика;информационные процессы;вычислительная техника;quiz;computing;"
+  CATEGORIES "Education;ComputerScience;"
+  LICENSE "GPL-3.0-or-later")

@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+"""Checks the built Debian packages as a lab administrator meets them: unpacked into an empty
+root, every program's files are where the desktop looks for them, each package needs the fonts
+its windows are drawn with, the metapackage brings every program, and each program started from
+its menu entry's Exec line shows a window of its own WM_CLASS and exits with code 0.
+With --fresh-root the packages are installed with apt into a new minimal Debian root (from
+this machine's apt sources) and the programs run there, on that root's own libraries and fonts.
+
+    package_check.py PACKAGE_DIR [--fresh-root]
+"""
+
+import argparse
+import glob
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "install"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+
+import layout  # noqa: E402
+from program_e2e import Failure, send_close_request, wait_for  # noqa: E402
+from session import Session  # noqa: E402
+from Xlib import X, display  # noqa: E402
+
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+METAPACKAGE = "quizzes"
+RUN_TIME_DEPENDS = ("fonts-liberation2",)
+TIMEOUT = 15
+
+
+def field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", deb, name], check=True, stdout=subprocess.PIPE,
+                          text=True).stdout.strip()
+
+
+def depends_names(deb):
+    return {alt.split()[0] for dep in field(deb, "Depends").split(",") if dep.strip()
+            for alt in dep.split("|")}
+
+
+def check_packages(debs, programs):
+    problems = []
+    by_name = {field(deb, "Package"): deb for deb in debs}
+    missing = set(programs) - set(by_name)
+    if missing:
+        problems.append(f"no package for {sorted(missing)}")
+    if METAPACKAGE not in by_name:
+        return problems + [f"no metapackage {METAPACKAGE}"]
+    if depends_names(by_name[METAPACKAGE]) != set(programs):
+        problems.append(f"{METAPACKAGE} depends on {sorted(depends_names(by_name[METAPACKAGE]))}")
+    for program in programs:
+        if program in by_name:
+            depends = depends_names(by_name[program])
+            for needed in RUN_TIME_DEPENDS + ("libqt6widgets6",):
+                if needed not in depends:
+                    problems.append(f"{program}: does not depend on {needed}")
+    return problems
+
+
+def packaged_doc(rel):
+    parts = rel.split("/")
+    return parts[:3] == ["usr", "share", "doc"] and len(parts) == 5 and \
+        parts[4] in ("copyright", "changelog.gz")
+
+
+def windows_of_class(dpy, wm_class):
+    found = []
+    for w in dpy.screen().root.query_tree().children:
+        try:
+            if w.get_wm_class() == wm_class and w.get_attributes().map_state == X.IsViewable:
+                found.append(w)
+        except Exception:  # a window may go away while we look
+            pass
+    return found
+
+
+def install_with_apt(root, debs):
+    """A minimal Debian root from this machine's apt sources, with the packages installed."""
+    sources = "/etc/apt/sources.list.d/debian.sources"
+    if not os.path.exists(sources):
+        sources = "/etc/apt/sources.list"
+    inside = "/tmp/packages"
+    subprocess.run(
+        ["mmdebstrap", "--variant=apt", "--mode=root", "--quiet",
+         f"--customize-hook=mkdir -p \"$1{inside}\" && cp {' '.join(map(shlex.quote, debs))} "
+         f"\"$1{inside}\"",
+         f"--customize-hook=chroot \"$1\" env DEBIAN_FRONTEND=noninteractive "
+         "apt-get install -y -q " +
+         " ".join(shlex.quote(f"{inside}/{os.path.basename(d)}") for d in debs) + " >/dev/null",
+         "bookworm", root, sources], check=True, stdout=subprocess.DEVNULL)
+
+
+def start_from_menu(session, root, program, in_root):
+    """Starts the program as a menu does, from its desktop entry, and closes its window."""
+    entry = layout.read_desktop_entry(
+        os.path.join(root, "usr/share/applications", program + ".desktop"))
+    argv = [a for a in shlex.split(entry["Exec"]) if not a.startswith("%")]
+    path = os.path.join(root, "usr/bin")
+    executable = shutil.which(argv[0], path=path)
+    if not executable:
+        return [f"{program}: Exec {entry['Exec']!r} names nothing in {path}"]
+    env = session.env
+    if in_root:
+        # The display and bus are reached through abstract sockets; home is the root's own.
+        executable = "/" + os.path.relpath(executable, root)
+        argv = ["chroot", root, executable] + argv[1:]
+        env = dict(env, HOME="/root", XDG_RUNTIME_DIR="/tmp")
+    else:
+        argv = [executable] + argv[1:]
+    dpy = display.Display(session.display)
+    try:
+        proc = session.adopt(subprocess.Popen(argv, env=env,
+                                              stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.PIPE))
+        wm_class = (entry["StartupWMClass"], entry["StartupWMClass"])
+        try:
+            window = wait_for(lambda: windows_of_class(dpy, wm_class),
+                              f"a window of class {wm_class}")[0]
+        except Failure as error:
+            proc.kill()
+            return [f"{program}: {error}; {proc.communicate()[1].decode(errors='replace')}"]
+        send_close_request(dpy, window)
+        try:
+            code = proc.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            return [f"{program}: still running after its window was asked to close"]
+        return [] if code == 0 else [f"{program}: exit code {code}"]
+    finally:
+        dpy.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("package_dir")
+    parser.add_argument("--fresh-root", action="store_true")
+    args = parser.parse_args()
+    programs = layout.program_names(SOURCE_DIR)
+    debs = sorted(d for d in glob.glob(os.path.join(args.package_dir, "*.deb"))
+                  if "-dbgsym_" not in d)
+    problems = check_packages(debs, programs)
+    with tempfile.TemporaryDirectory(prefix="quiz-root-") as root:
+        if args.fresh_root:
+            install_with_apt(root, debs)
+            for program in programs:
+                problems += layout.check_program(root, program)[0]
+        else:
+            for deb in debs:
+                subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+            problems += layout.check_root(root, programs, also_allowed=packaged_doc)
+        with Session() as session:
+            for program in programs:
+                problems += start_from_menu(session, root, program, args.fresh_root)
+    for problem in problems:
+        print(problem)
+    print(f"{len(programs)} programs checked in {len(debs)} packages: "
+          f"{len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
