@@ -9,11 +9,11 @@
 
 #include "forms/forms.h"
 #include "probe.h"
-#include "screens/graded/graded_screen.h"
+#include "screens/graded/form.h"
+#include "screens/sheet/form.h"
 #include "screens/sheet/rules.h"
-#include "screens/sheet/sheet_form.h"
-#include "screens/stepwise/stepwise_form.h"
-#include "screens/tabbed/tabbed_form.h"
+#include "screens/stepwise/form.h"
+#include "screens/tabbed/form.h"
 
 namespace random_input {
 
@@ -55,7 +55,7 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.result_is = [](const std::string& text, int n) {
             return text == screens::stepwise::ResultLine(n);
         };
-    } else if constexpr (std::is_base_of_v<screens::graded::GradedScreen, Form>) {
+    } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {
         p.questions = form.Quiz().Questions();
         auto buttons = [&form](int k) {
             std::vector<forms::TRadioButton*> found;
