@@ -6,7 +6,11 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/detail/qt.h"
 #include "forms/detail/widgets.h"
@@ -105,6 +109,51 @@ QPalette LayerPalette(QStyle* style) {
 
 TApplication the_application;
 
+// While the toolkit starts, what it says is held back: without a display it would print several
+// lines and abort with a core dump, where a desktop icon should leave one line and exit code 1.
+struct StartupMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::string starting_program;
+QtMessageHandler handler_before_start = nullptr;
+std::vector<StartupMessage> held_messages;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held_messages.push_back({type, context.category, text});
+        return;
+    }
+    bool no_display = false;
+    for (const StartupMessage& m : held_messages) {
+        no_display = no_display || m.text.contains(QLatin1String("connect to display"));
+    }
+    if (no_display) {
+        std::fprintf(stderr,
+                     "%s: cannot open its window: no display to show it on (is DISPLAY set "
+                     "and the display server running?)\n",
+                     starting_program.c_str());
+    } else {  // say what the toolkit said, on one line
+        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(),
+                     qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    starting_program = argv[0];
+    handler_before_start = qInstallMessageHandler(HoldStartupMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(handler_before_start);
+    for (const StartupMessage& m : std::exchange(held_messages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
 }  // namespace
 
 TApplication* Application = &the_application;
@@ -131,7 +180,7 @@ void TApplication::Initialize(std::string_view program_name) {
         // is no screen reader to talk to either.
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
-        qt_ = std::make_unique<QApplication>(argc, argv);
+        qt_ = StartToolkit(argc, argv);
     }
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);

@@ -357,8 +357,11 @@ TPageControl::TPageControl(TWinControl* parent, std::string_view name)
 TPageControl::TPageControl(TWinControl* parent, std::string_view name, QWidget* widget)
     : TWinControl(parent, name, widget, widget) {}
 
-void TPageControl::Adopt(TControl* child, Kind) {
-    auto* page = static_cast<TTabSheet*>(child);
+// Called from TControl's constructor, when a page is not yet a TTabSheet: the page adds itself
+// once whole.
+void TPageControl::Adopt(TControl*, Kind) {}
+
+void TPageControl::AddPage(TTabSheet* page) {
     AsTabs(Widget())->addTab(page->Widget(), QString());
     pages_.push_back(page);
 }
@@ -393,7 +396,9 @@ TTabSheet::TTabSheet(TPageControl* parent, std::string_view name)
     : TTabSheet(parent, name, NewPage(parent)) {}
 
 TTabSheet::TTabSheet(TPageControl* parent, std::string_view name, QWidget* widget)
-    : TWinControl(parent, name, widget, widget), page_control_(parent) {}
+    : TWinControl(parent, name, widget, widget), page_control_(parent) {
+    page_control_->AddPage(this);
+}
 
 std::string TTabSheet::Caption() const {
     auto* tabs = AsTabs(page_control_->Widget());

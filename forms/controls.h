@@ -240,6 +240,8 @@ protected:
 
 private:
     TPageControl(TWinControl* parent, std::string_view name, QWidget* widget);
+    friend class TTabSheet;
+    void AddPage(TTabSheet* page);
     std::vector<TTabSheet*> pages_;
 };
 

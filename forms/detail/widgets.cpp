@@ -444,8 +444,16 @@ FormWindow::FormWindow(FormHooks hooks) : QWidget(nullptr), hooks_(std::move(hoo
     surface->extent_changed = [this] { UpdateExtent(); };
     scroll->setWidget(surface);
     layout->addWidget(scroll);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { EnsureVisible(now); });
+    focus_changed_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { EnsureVisible(now); });
+}
+
+// ~QWidget moves the focus off the dying children and hides them, and ~QObject would drop the
+// connection only after that: without this, both handlers would run on a window already half
+// destroyed.
+FormWindow::~FormWindow() {
+    disconnect(focus_changed_);
+    surface->extent_changed = nullptr;
 }
 
 void FormWindow::SetMenuBar(QMenuBar* bar) {

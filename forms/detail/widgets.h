@@ -192,6 +192,7 @@ struct FormHooks {
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(FormHooks hooks);
+    ~FormWindow() override;
 
     QMenuBar* menu_bar = nullptr;
     QScrollArea* scroll = nullptr;
@@ -215,6 +216,7 @@ protected:
 
 private:
     FormHooks hooks_;
+    QMetaObject::Connection focus_changed_;
 };
 
 }  // namespace forms::detail

@@ -161,6 +161,8 @@ def run_in(session, program_path, name, scenario):
         # attempt shows as an exec.
         env = {k: v for k, v in env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
         argv = ["strace", "-f", "-qq", "-o", trace, "-e", "trace=execve"] + argv
+    if argv[0] == "strace" and "ASAN_OPTIONS" in env:  # the leak check cannot run traced
+        env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
     dpy = None
     proc = None
     try:

@@ -117,7 +117,10 @@ class Session:
                 ["dbus-daemon", "--session", "--nofork", "--nopidfile"], "the session bus",
                 "--print-address", env=base)
             self._procs.append(bus)
-            self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **self.extra_env)
+            # A sanitizer build's settings reach the programs it tests.
+            sanitizers = {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
+            self.env = dict(base, DBUS_SESSION_BUS_ADDRESS=address, **sanitizers,
+                            **self.extra_env)
             if self.accessibility:
                 self.a11y_address = _enable_accessibility(address)
         except BaseException:

@@ -1,0 +1,70 @@
+// Construction and destruction orders that are only wrong under the sanitizers' eyes: these pass
+// in any build, and end the process in scripts/sanitize's if a control is used half made or half
+// destroyed.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+
+#include <memory>
+#include <string>
+
+#include "forms/forms.h"
+#include "support/ui.h"
+
+namespace forms {
+namespace {
+
+using namespace testing_ui;
+
+TEST(Lifetime, PagesJoinTheirControlOnceWhole) {
+    TForm form("Form1");
+    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
+    TTabSheet* made[3];
+    for (int k = 0; k < 3; ++k) {
+        made[k] = form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k + 1));
+        made[k]->SetCaption(std::to_string(k + 1) + " вопрос");
+    }
+    auto* tabs = static_cast<QTabWidget*>(pages->Widget());
+    ASSERT_EQ(pages->Pages().size(), 3u);
+    ASSERT_EQ(tabs->count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(pages->Pages()[static_cast<std::size_t>(k)], made[k]);
+        EXPECT_EQ(tabs->widget(k), made[k]->Widget());
+        EXPECT_EQ(made[k]->Caption(), std::to_string(k + 1) + " вопрос");
+    }
+    pages->SetActivePage(made[2]);
+    EXPECT_EQ(pages->ActivePage(), made[2]);
+}
+
+// As when the main window closes over an open About box: the box goes with the focus inside it,
+// on a button, or on a label that takes the focus (a link), whose focus mark then hides.
+TEST(Lifetime, AWindowIsDestroyedWithTheFocusInside) {
+    for (const bool on_label : {false, true}) {
+        SCOPED_TRACE(on_label ? "focus on a label" : "focus on a button");
+        TForm main("Form1");
+        ShowAndActivate(main);
+        auto box = std::make_unique<TForm>("AboutBox");
+        QWidget* focused = nullptr;
+        if (on_label) {
+            auto* link = box->Create<TLabel>(box.get(), "Label1");
+            link->SetCaption("Следующий вопрос");
+            focused = link->Widget();
+            focused->setFocusPolicy(Qt::StrongFocus);
+        } else {
+            auto* ok = box->Create<TButton>(box.get(), "OKButton");
+            ok->SetBounds(8, 8, 75, 25);
+            focused = ok->Widget();
+        }
+        ShowAndActivate(*box);
+        focused->setFocus();
+        ASSERT_EQ(FocusWidget(), focused);
+
+        box.reset();
+        QWidget* now = FocusWidget();
+        EXPECT_TRUE(now == nullptr || now->window() == main.Window());
+    }
+}
+
+}  // namespace
+}  // namespace forms

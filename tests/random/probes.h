@@ -1,0 +1,116 @@
+#pragma once
+
+// How the random runs read each screen design's window.
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "forms/forms.h"
+#include "probe.h"
+#include "screens/graded/form.h"
+#include "screens/sheet/form.h"
+#include "screens/sheet/rules.h"
+#include "screens/stepwise/form.h"
+#include "screens/tabbed/form.h"
+
+namespace random_input {
+
+template <class T>
+T* Named(const forms::TForm& form, std::string_view name) {
+    auto* found = dynamic_cast<T*>(form.FindComponent(name));
+    if (!found) throw std::runtime_error("no control named " + std::string(name));
+    return found;
+}
+
+inline std::string N(int n) { return std::to_string(n); }
+
+template <class Form>
+Probe MakeProbe(Form& form, const Program& program) {
+    Probe p;
+    if constexpr (std::is_base_of_v<screens::tabbed::TabbedForm, Form>) {
+        p.questions = screens::tabbed::kQuestions;
+        p.chosen = [&form](int k) { return form.RadioGroup(k)->ItemIndex(); };
+        p.options_shown = [&form](int k) { return form.RadioGroup(k)->Visible(); };
+        p.result_text = [&form] { return form.Result()->Caption(); };
+        p.result_is = [](const std::string& text, int n) {
+            return text == N(n) + std::string(screens::tabbed::kResultWords);
+        };
+        p.ask_result = [&form] { form.N2->Click(); };
+    } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
+        using screens::stepwise::GroupOf;
+        p.questions = screens::stepwise::kQuestions;
+        p.chosen = [&form](int k) { return form.Group(GroupOf(k))->ItemIndex(); };
+        p.options_shown = [&form](int k) { return form.Group(GroupOf(k))->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
+        // The prompt label shows a question's prompt, or the result line in its place.
+        p.result_text = [&form] {
+            const std::string text = form.Prompt()->Caption();
+            for (int k = 1; k <= screens::stepwise::kQuestions; ++k) {
+                if (text == form.Quiz().QuestionAt(k).prompt) return std::string();
+            }
+            return text;
+        };
+        p.result_is = [](const std::string& text, int n) {
+            return text == screens::stepwise::ResultLine(n);
+        };
+    } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {
+        p.questions = form.Quiz().Questions();
+        auto buttons = [&form](int k) {
+            std::vector<forms::TRadioButton*> found;
+            const int end = k < form.Quiz().Questions() ? form.Quiz().FirstButton(k + 1)
+                                                        : form.Quiz().Buttons() + 1;
+            for (int n = form.Quiz().FirstButton(k); n < end; ++n)
+                found.push_back(form.OptionButton(n));
+            return found;
+        };
+        p.chosen = [buttons](int k) {
+            const auto options = buttons(k);
+            for (std::size_t i = 0; i < options.size(); ++i) {
+                if (options[i]->Checked()) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        p.options_shown = [&form](int k) {
+            return Named<forms::TGroupBox>(form, "GroupBox" + N(k))->Visible();
+        };
+        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
+        // The mark label comes after the prompts and the mark's caption.
+        p.result_text = [&form, label = "Label" + N(form.Quiz().Questions() + 2)] {
+            return Named<forms::TLabel>(form, label)->Caption();
+        };
+        p.result_is = [](const std::string& text, int n) {
+            return text == screens::graded::SchoolMark(n);
+        };
+        p.ask_result = [&form] { form.Result(); };
+        p.restarts = true;
+    } else {
+        static_assert(std::is_base_of_v<screens::sheet::SheetForm, Form>);
+        p.questions = static_cast<int>(program.right.size());
+        p.chosen = [&form](int k) {
+            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k))->ItemIndex();
+        };
+        p.options_shown = [&form](int k) {
+            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k))->Visible();
+        };
+        p.result_text = [&form, &program] {
+            const std::string count =
+                Named<forms::TLabel>(form, program.sheet.count_label)->Caption();
+            const std::string verdict =
+                Named<forms::TLabel>(form, program.sheet.verdict_label)->Caption();
+            return count.empty() && verdict.empty() ? std::string() : count + "|" + verdict;
+        };
+        const auto rule = program.right.size() == 8 ? screens::sheet::kEightQuestionRule
+                                                    : screens::sheet::kTenQuestionRule;
+        p.result_is = [rule](const std::string& text, int n) {
+            return text == N(n) + "|" + std::string(screens::sheet::Verdict(rule, n));
+        };
+        p.ask_result = [&form, &program] {
+            Named<forms::TButton>(form, program.sheet.count_button)->Click();
+        };
+    }
+    return p;
+}
+
+}  // namespace random_input
