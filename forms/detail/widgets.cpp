@@ -235,7 +235,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     // readers the option is checked, before the choice moves the focus on.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) { became_checked_ = on; });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!became_checked_) return;
+        if (!became_checked_ || !isVisible()) return;
         became_checked_ = false;
         if (chosen) chosen();
     });
@@ -293,6 +293,26 @@ void OptionButton::focusInEvent(QFocusEvent* e) {
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+bool OptionButton::event(QEvent* e) {
+    // A hidden option takes no input, even where the keys of a window not yet active still
+    // reach the focus it had: an answered question's options must never score again.
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (!isVisible()) {
+                e->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QRadioButton::event(e);
+}
 
 void OptionButton::keyPressEvent(QKeyEvent* e) {
     int step = 0;

@@ -136,6 +136,7 @@ public:
     std::function<void()> chosen;
 
 protected:
+    bool event(QEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

@@ -132,6 +132,22 @@ TEST_F(Controls, ArrowKeysMoveTheFocusWithoutChoosing) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, AHiddenOptionTakesNoKeysEvenWhenTheyReachIt) {
+    TRadioGroup* group = Group(10, 10, 300, 113);
+    Show();
+    ClickOption(group, 0);
+    ASSERT_EQ(clicks, 1);
+    group->SetVisible(false);
+    // Sent straight to an option, as keys for a window not yet active can be.
+    QWidget* option = nullptr;
+    for (QObject* o : group->Widget()->children()) {
+        if (o->inherits("QRadioButton")) option = static_cast<QWidget*>(o);
+    }
+    QTest::keyClick(option, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(group->ItemIndex(), 0);
+}
+
 TEST_F(Controls, HiddenControlTakesNoInputAndKeepsItsState) {
     TRadioGroup* group = Group(10, 10, 300, 113);
     Show();
