@@ -220,7 +220,7 @@ TImage::TImage(TWinControl* parent, std::string_view name)
     : TControl(parent, name, new detail::ImageWidget(parent->Surface()), Kind::Graphic) {}
 
 void TImage::SetPicture(const TGraphic& graphic) {
-    AsImage(Widget())->picture = graphic.Image();
+    AsImage(Widget())->picture = graphic;
     Widget()->update();
 }
 void TImage::SetStretch(bool on) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include <QImage>
 
@@ -10,26 +11,52 @@ namespace forms {
 TGraphic::TGraphic() = default;
 
 TGraphic::TGraphic(const TGraphic& other)
-    : image_(other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr) {}
+    : image_(other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr),
+      deferred_(other.deferred_) {}
 
 TGraphic& TGraphic::operator=(const TGraphic& other) {
-    if (this != &other) image_ = other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr;
+    if (this != &other) {
+        image_ = other.image_ ? std::make_unique<QImage>(*other.image_) : nullptr;
+        deferred_ = other.deferred_;
+    }
     return *this;
 }
 
 TGraphic::~TGraphic() = default;
 
-bool TGraphic::Empty() const { return !image_; }
-int TGraphic::Width() const { return image_ ? image_->width() : 0; }
-int TGraphic::Height() const { return image_ ? image_->height() : 0; }
+bool TGraphic::Empty() const {
+    Resolve();
+    return !image_;
+}
+int TGraphic::Width() const {
+    Resolve();
+    return image_ ? image_->width() : 0;
+}
+int TGraphic::Height() const {
+    Resolve();
+    return image_ ? image_->height() : 0;
+}
+
+void TGraphic::Resolve() const {
+    if (!deferred_) return;
+    const QImage made = std::exchange(deferred_, nullptr)();
+    image_ = made.isNull() ? nullptr : std::make_unique<QImage>(made);
+}
 
 const QImage& TGraphic::Image() const {
+    Resolve();
     static const QImage kNone;
     return image_ ? *image_ : kNone;
 }
 
 // Only a real picture is kept, so Empty() needs no second look at the image.
+void TGraphic::SetDeferred(std::function<QImage()> make) {
+    image_.reset();
+    deferred_ = std::move(make);
+}
+
 void TGraphic::SetImage(const QImage& image) {
+    deferred_ = nullptr;
     if (image.isNull()) {
         image_.reset();
     } else {

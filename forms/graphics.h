@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -57,14 +58,21 @@ public:
 
 protected:
     void SetImage(const QImage& image);
+    // The image is made by `make` when first asked for (its size included), and not before.
+    void SetDeferred(std::function<QImage()> make);
 
 private:
-    std::unique_ptr<QImage> image_;
+    void Resolve() const;
+
+    mutable std::unique_ptr<QImage> image_;
+    mutable std::function<QImage()> deferred_;
 };
 
 class TJPEGImage : public TGraphic {
 public:
     // A damaged or implausibly large image leaves the picture empty; it never ends the program.
+    // The bytes are copied; they are decoded when the picture is first needed, so a photograph
+    // still covered costs nothing at start-up.
     void LoadFromMemory(std::span<const unsigned char> bytes);
 };
 

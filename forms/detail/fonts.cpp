@@ -53,7 +53,10 @@ const StandIn* StandInFor(std::string_view name, int px) {
 void ReportIfMissing(const StandIn& s, std::string_view designed) {
     static std::set<std::string_view> checked;
     if (!checked.insert(s.family).second) return;
-    if (QFontDatabase::hasFamily(ToQString(s.family))) return;
+    // The list of families, not hasFamily: that resolves aliases through fontconfig, which cost
+    // a start-up a fifth of its time.
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(ToQString(s.family), Qt::CaseInsensitive)) return;
     const std::string program = ToStdString(QCoreApplication::applicationName());
     std::fprintf(stderr,
                  "%s: the font \"%.*s\" (Debian package %.*s), drawn for \"%.*s\", is not "

@@ -98,7 +98,8 @@ class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(QWidget* parent);
 
-    QImage picture;
+    // Made into pixels when first drawn.
+    TGraphic picture;
     bool stretch = false;
 
 protected:

@@ -326,6 +326,21 @@ TEST(Graphics, JpegFailedLoadClearsEarlierPicture) {
     EXPECT_TRUE(picture.Image().isNull());
 }
 
+// The picture is decoded when first needed, from its own copy of the bytes: the caller's buffer
+// may be gone by then, and a copy of the picture decodes alike.
+TEST(Graphics, JpegKeepsItsOwnBytesUntilDecoded) {
+    TJPEGImage picture;
+    {
+        Bytes scratch = ColourBlocks();
+        picture.LoadFromMemory(scratch);
+        std::fill(scratch.begin(), scratch.end(), 0);
+    }
+    const TJPEGImage copy = picture;
+    EXPECT_EQ(picture.Width(), 128);
+    EXPECT_EQ(picture.Height(), 64);
+    EXPECT_EQ(copy.Image(), picture.Image());
+}
+
 // Expected pixels are written with letters: K black, W white, R red, B blue.
 QRgb Legend(char c) {
     switch (c) {
