@@ -240,6 +240,20 @@ def check_trace(trace):
         raise Failure("unexpected file or network access:\n" + "\n".join(problems[:20]))
 
 
+def run_cases(program, cases, run):
+    """Runs run(program, case) for each case, printing ok or FAIL a case; 1 if any failed."""
+    name = os.path.basename(program)
+    failed = 0
+    for case in cases:
+        try:
+            run(program, case)
+            print(f"ok {name} {case}")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {name} {case}: {e}")
+    return 1 if failed else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -251,15 +265,7 @@ def main():
         print(f"unknown program {name}")
         return 2
     scenarios = scenarios_of(name) if args.scenario == "all" else [args.scenario]
-    failed = 0
-    for scenario in scenarios:
-        try:
-            run(args.program, scenario)
-            print(f"ok {name} {scenario}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL {name} {scenario}: {e}")
-    return 1 if failed else 0
+    return run_cases(args.program, scenarios, run)
 
 
 if __name__ == "__main__":

@@ -101,15 +101,7 @@ def main():
         print(f"unknown program {name}")
         return 2
     screens = list(SCREENS) if args.screen == "all" else [args.screen]
-    failed = 0
-    for screen in screens:
-        try:
-            run(args.program, screen)
-            print(f"ok {name} {screen}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL {name} {screen}: {e}")
-    return 1 if failed else 0
+    return program_e2e.run_cases(args.program, screens, run)
 
 
 if __name__ == "__main__":
