@@ -57,6 +57,7 @@ constexpr bool IsWellFormed(const Design& d) {
     if (!shell::IsWellFormed(d.bank) || d.opens_on < 1 || d.opens_on > n) return false;
     if (!NamesAreUnique(d.layout)) return false;
     int captions = 0, marks = 0, pages = 0, covers = 0;
+    bool prompted = false;  // the page last made has its prompt
     std::string_view page_control, page, box;
     std::array<int, shell::kMaxOptions> made{};
     std::array<picture::Tile, 64> tiles{};
@@ -89,14 +90,19 @@ constexpr bool IsWellFormed(const Design& d) {
                 if (page_control.empty() || c.parent != page_control) return false;
                 if (!options_complete() || c.question != ++pages || pages > n) return false;
                 page = c.name;
+                prompted = false;
                 box = {};
                 made = {};
                 break;
             case Role::Prompt:
+                // The prompt names its box for screen readers, so it comes first, once a page.
+                if (pages == 0 || prompted || !box.empty()) return false;
                 if (c.question != pages || c.parent != page || !c.font) return false;
+                prompted = true;
                 break;
             case Role::Box:
-                if (c.question != pages || c.parent != page || !box.empty()) return false;
+                if (!prompted || c.question != pages || c.parent != page || !box.empty())
+                    return false;
                 box = c.name;
                 break;
             case Role::Option: {

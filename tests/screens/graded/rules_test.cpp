@@ -315,6 +315,19 @@ TEST(GradedLayout, RejectsWhatTheScreenCannotBuild) {
              std::swap(Named(l, "TabSheet1").question, Named(l, "TabSheet2").question);
          }},
         {"a prompt without its font", [](auto& l) { Named(l, "Label2").font.reset(); }},
+        {"a prompt missing", [](auto& l) { l.erase(l.begin() + 9); }},
+        {"a prompt after its box", [](auto& l) { std::swap(l[9], l[10]); }},
+        {"two prompts on a page",
+         [](auto& l) {
+             Control extra = Named(l, "Label2");
+             extra.name = "Label5";
+             l.insert(l.begin() + 10, extra);
+         }},
+        {"a prompt and box on the window before the pages",
+         [](auto& l) {
+             l.insert(l.begin(), {{.name = "Label5", .role = Role::Prompt, .font = forms::TFont{}},
+                                  {.name = "GroupBox3", .role = Role::Box}});
+         }},
         {"the mark's caption without its text", [](auto& l) { Named(l, "Label3").text = {}; }},
         {"a panel missing", [](auto& l) { l.pop_back(); }},
         {"a panel off the picture", [](auto& l) { Named(l, "Panel2").bounds.Width = 50; }},
