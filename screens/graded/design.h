@@ -36,10 +36,6 @@ struct Design {
     int opens_on = 1;                 // the question whose page is shown at start
 };
 
-constexpr picture::Tile TileOf(forms::TRect r) {
-    return {.left = r.Left, .top = r.Top, .width = r.Width, .height = r.Height};
-}
-
 // The number of question `question`'s first option button; they are numbered from 1 through the
 // bank.
 constexpr int FirstButton(std::span<const shell::Question> bank, int question) {
@@ -122,12 +118,12 @@ constexpr bool IsWellFormed(const Design& d) {
                 if (!picture || !on_window || c.question != ++covers || covers > n) return false;
                 if (covers > static_cast<int>(tiles.size())) return false;
                 if (NumberIn(c.name, "Panel") != covers) return false;
-                tiles[static_cast<std::size_t>(covers - 1)] = TileOf(c.bounds);
+                tiles[static_cast<std::size_t>(covers - 1)] = picture::TileOf(c.bounds);
                 break;
         }
     }
     return captions == 1 && marks == 1 && pages == n && picture && covers == n &&
-           picture::TilesExactly(TileOf(picture->bounds),
+           picture::TilesExactly(picture::TileOf(picture->bounds),
                                  std::span(tiles).first(static_cast<std::size_t>(n)),
                                  kPanelColumns);
 }

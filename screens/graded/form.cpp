@@ -15,7 +15,7 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
 
     std::vector<Tile> tiles;
     for (const Control& c : d.layout) {
-        if (c.role == Role::Cover) tiles.push_back(TileOf(c.bounds));
+        if (c.role == Role::Cover) tiles.push_back(picture::TileOf(c.bounds));
     }
     buttons_.resize(static_cast<std::size_t>(quiz_.Buttons()));
     TLabel* mark_caption = nullptr;
@@ -68,7 +68,7 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
                 // made with it, come after the pages.
                 picture_.emplace(*this,
                                  picture::PictureDesign{.image_name = c.name,
-                                                        .image = TileOf(c.bounds),
+                                                        .image = picture::TileOf(c.bounds),
                                                         .stretch = true,
                                                         .panels = tiles},
                                  photograph);

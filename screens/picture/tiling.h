@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "forms/controls.h"
+
 // The cover panels of the picture quizzes: a grid of tiles over the picture, numbered row by row,
 // neighbours sharing one pixel of seam, together covering the picture's rectangle exactly.
 namespace screens::picture {
@@ -15,6 +17,11 @@ struct Tile {
     }
     constexpr bool operator==(const Tile&) const = default;
 };
+
+// A control's bounds as a tile.
+constexpr Tile TileOf(forms::TRect r) {
+    return {.left = r.Left, .top = r.Top, .width = r.Width, .height = r.Height};
+}
 
 // True when `tiles` (row by row, `columns` a row) cover `area` exactly: a column shares its left
 // edge and width, a row its top and height, and each tile after the first of its row (column)

@@ -34,16 +34,12 @@ struct Design {
     bool stretch = false;  // off: the photograph drawn at its own size from its area's corner
 };
 
-constexpr picture::Tile TileOf(forms::TRect r) {
-    return {.left = r.Left, .top = r.Top, .width = r.Width, .height = r.Height};
-}
-
 // The cover panels' tiles in number order; the check below makes sure there are ten.
 constexpr std::array<picture::Tile, kQuestions> CoverTiles(std::span<const Control> layout) {
     std::array<picture::Tile, kQuestions> tiles{};
     std::size_t k = 0;
     for (const Control& c : layout) {
-        if (c.role == Role::Cover && k < tiles.size()) tiles[k++] = TileOf(c.bounds);
+        if (c.role == Role::Cover && k < tiles.size()) tiles[k++] = picture::TileOf(c.bounds);
     }
     return tiles;
 }
@@ -105,7 +101,8 @@ constexpr bool IsTabbedLayout(std::span<const Control> layout) {
         if (prompts[k] != 1 || options[k] != 1) return false;
     }
     return results == 1 && exits == 1 && pictures == 1 && pages == kQuestions &&
-           covers == kQuestions && IsCoverGrid(TileOf(picture->bounds), CoverTiles(layout));
+           covers == kQuestions &&
+           IsCoverGrid(picture::TileOf(picture->bounds), CoverTiles(layout));
 }
 
 constexpr bool IsWellFormed(const Design& d) {

@@ -60,7 +60,7 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
             case Role::Picture:
                 picture_.emplace(*this,
                                  picture::PictureDesign{.image_name = c.name,
-                                                        .image = TileOf(c.bounds),
+                                                        .image = picture::TileOf(c.bounds),
                                                         .stretch = design.stretch,
                                                         .panels = tiles},
                                  photograph);
