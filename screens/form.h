@@ -17,6 +17,14 @@ inline void ApplyWindow(forms::TForm& form, const Window& w) {
     form.SetScrollPosition(w.scroll_left, w.scroll_top);
 }
 
+// Hides an answered question's options. Where they hold the focus, `move_on` first sends it where
+// the pupil goes next: hiding it would leave the focus on nothing a screen reader can name.
+template <class MoveOn>
+void HideAnswered(forms::TControl& options, MoveOn move_on) {
+    if (options.Focused()) move_on();
+    options.SetVisible(false);
+}
+
 template <class Form>
 void BuildMenu(Form& form, std::string_view menu_name, std::span<const MenuRow<Form>> rows) {
     forms::TMainMenu* menu = form.CreateMenu(menu_name);

@@ -95,10 +95,9 @@ void GradedForm::Perform(const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         switch (s.act) {
             case Act::HideGroup: {
-                TGroupBox* group = groups_.at(static_cast<std::size_t>(s.target - 1));
                 // The page stays; the pupil goes on from the tab row.
-                if (group->Focused()) pages_->SetFocus();
-                group->SetVisible(false);
+                HideAnswered(*groups_.at(static_cast<std::size_t>(s.target - 1)),
+                             [this] { pages_->SetFocus(); });
                 break;
             }
             case Act::ShowGroup:

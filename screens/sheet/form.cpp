@@ -73,8 +73,7 @@ void SheetForm::FocusAfterAnswer(int question) {
 void SheetForm::Answer(int question) {
     TRadioGroup* group = groups_.at(static_cast<std::size_t>(question - 1));
     state_.Mark(question, group->ItemIndex());
-    if (group->Focused()) FocusAfterAnswer(question);
-    group->SetVisible(false);
+    HideAnswered(*group, [&] { FocusAfterAnswer(question); });
 }
 
 void SheetForm::ShowResult() {

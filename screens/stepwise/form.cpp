@@ -105,8 +105,7 @@ void StepwiseForm::FocusAfterAnswer(int answered) {
 void StepwiseForm::Answer(int n) {
     TRadioGroup* group = Group(n);
     quiz_.Answer(n, group->ItemIndex());
-    if (group->Focused()) FocusAfterAnswer(n);
-    group->SetVisible(false);
+    HideAnswered(*group, [&] { FocusAfterAnswer(n); });
 }
 
 void StepwiseForm::NextQuestion() {

@@ -78,8 +78,7 @@ void TabbedForm::Answer(int k) {
     state_.Choose(k, RadioGroup(k)->ItemIndex());
     picture_->SetPanelShown(k, state_.PanelShown(k));
     // The page stays; the pupil goes on from the tab row.
-    if (RadioGroup(k)->Focused()) PageControl1->SetFocus();
-    RadioGroup(k)->SetVisible(state_.OptionsShown(k));
+    if (!state_.OptionsShown(k)) HideAnswered(*RadioGroup(k), [this] { PageControl1->SetFocus(); });
 }
 
 void TabbedForm::ShowResult() {
