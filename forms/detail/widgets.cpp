@@ -233,12 +233,16 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     setFocusPolicy(first ? Qt::StrongFocus : Qt::ClickFocus);
     // The choice is taken on the click that follows the check: by then Qt has told screen
     // readers the option is checked, before the choice moves the focus on.
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) { became_checked_ = on; });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!became_checked_ || !isVisible()) return;
-        became_checked_ = false;
-        if (chosen) chosen();
+        if (std::exchange(became_checked_, false) && isVisible() && chosen) chosen();
     });
+}
+
+// Only a click or Space comes here, never a check by code, so only the pupil's choice counts.
+void OptionButton::nextCheckState() {
+    const bool was_checked = isChecked();
+    QRadioButton::nextCheckState();
+    became_checked_ = !was_checked && isChecked();
 }
 
 void OptionButton::Uncheck() {

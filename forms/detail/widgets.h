@@ -141,6 +141,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void nextCheckState() override;
 
 private:
     bool became_checked_ = false;

@@ -274,6 +274,10 @@ TEST_F(Controls, RadioButtonsOfOneParentExcludeEachOtherAndUncheckQuietly) {
     buttons[2]->SetChecked(false);
     EXPECT_FALSE(buttons[2]->Checked());
     EXPECT_EQ(clicks, 2);
+    // Checked by code, then clicked: the pupil changed nothing, so nothing runs.
+    buttons[1]->SetChecked(true);
+    Click(buttons[1]);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Controls, ButtonAndMenuItemRunOnClick) {
