@@ -132,8 +132,9 @@ public:
     void SetFocusControl(TControl* control);
     // A label that is a tab stop is a link: Space or Enter clicks it.
     void SetTabStop(bool on);
-    // Moves the keyboard focus to the label so that screen readers read what it shows; it stays a
-    // tab stop while it shows text.
+    // Moves the keyboard focus to the label so that screen readers read what it shows (a label
+    // already focused tells them its name changed). It does not make the label a tab stop: the
+    // next Tab goes on from the control the focus came from.
     void Announce();
 
     TNotifyEvent OnClick;
@@ -155,7 +156,6 @@ public:
 private:
     bool default_ = false;
 };
-
 
 class TPanel : public TWinControl {
 public:

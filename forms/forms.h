@@ -17,7 +17,7 @@ namespace forms {
 namespace detail {
 class FormWindow;
 struct FormHooks;
-}
+}  // namespace detail
 
 enum class TBorderStyle { bsSizeable, bsDialog };
 enum class TPosition { poDesigned, poScreenCenter };

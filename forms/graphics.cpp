@@ -49,7 +49,7 @@ const QImage& TGraphic::Image() const {
     return image_ ? *image_ : kNone;
 }
 
-// Only a real picture is kept, so Empty() needs no second look at the image.
+// Made on first use (Empty(), the size or the image), which keeps only a real picture.
 void TGraphic::SetDeferred(std::function<QImage()> make) {
     image_.reset();
     deferred_ = std::move(make);

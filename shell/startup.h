@@ -14,8 +14,9 @@ struct AboutBoxOf {
     std::string_view product_name;
 };
 
-// The start-up every program's main runs, under the program's own name: the main window first (so it is the main window),
-// then the hidden About box where there is one; run until the main window closes; exit code 0.
+// The start-up every program's main runs, under the program's own name: the main window first (so
+// it is the main window), then the hidden About box where there is one; run until the main window
+// closes; exit code 0.
 template <class MainForm>
 int RunProgram(std::string_view program_name, MainForm*& main_form,
                std::optional<AboutBoxOf> about = std::nullopt) {

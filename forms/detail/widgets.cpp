@@ -152,8 +152,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    // Drawn against what lies behind: the parent's colour.
-    focus.palette.setColor(QPalette::Window, parentWidget()->palette().color(QPalette::Window));
+    // Given the parent, the style draws the mark against what lies behind: the parent's colour.
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, parentWidget());
 }
 

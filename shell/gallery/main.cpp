@@ -62,8 +62,9 @@ public:
         image->SetBounds(400, 40, 161, 113);
         image->SetPicture(shell::ApplicationIcon());
         image->SetStretch(true);
+        TPanel* panel = nullptr;
         for (int i = 0; i < 2; ++i) {
-            auto* panel = Create<TPanel>(this, "Panel" + std::to_string(i + 1));
+            panel = Create<TPanel>(this, "Panel" + std::to_string(i + 1));
             panel->SetBounds(400 + i * 80, 96, 81, 57);
             panel->SetCaption(std::to_string(i + 1));
         }
@@ -71,9 +72,7 @@ public:
         red->SetFont(kButton);
         red->SetCaption("Красная панель");
         red->SetBounds(576, 96, 200, 33);
-        red->OnClick = [this](TObject*) {
-            dynamic_cast<TPanel*>(FindComponent("Panel2"))->SetColor(clRed);
-        };
+        red->OnClick = [panel](TObject*) { panel->SetColor(clRed); };  // the second panel
 
         auto* pages = Create<TPageControl>(this, "PageControl1");
         pages->SetBounds(16, 290, 377, 200);

@@ -189,8 +189,7 @@ TEST(Scaled, TheIconStaysSharpAtTwiceAndThreeTimesItsSize) {
     icon.LoadFromRows(kColours, views);
     Application->SetIcon(icon);
     for (int factor : {2, 3}) {
-        const QImage big =
-            QApplication::windowIcon().pixmap(QSize(32, 32) * factor, 1.0).toImage();
+        const QImage big = QApplication::windowIcon().pixmap(QSize(32, 32) * factor, 1.0).toImage();
         ASSERT_EQ(big.size(), QSize(32, 32) * factor);
         int blurred = 0;
         for (int y = 0; y < big.height(); ++y)

@@ -21,10 +21,10 @@
 #include "Unit1.h"
 #include "forms/metrics.h"
 #include "program.h"
-#include "support/tabbed_ui.h"
 #include "shell/Unit2.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"
+#include "support/tabbed_ui.h"
 #include "support/ui.h"
 
 namespace tabbed_test {
