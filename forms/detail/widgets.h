@@ -114,7 +114,7 @@ public:
     int CaptionStrip() const;
 
     // The label that names the frame (its question's prompt), if any.
-    QLabel* prompt = nullptr;
+    QPointer<QLabel> prompt;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

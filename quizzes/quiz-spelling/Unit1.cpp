@@ -148,6 +148,8 @@ constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
     &TForm1::RadioButton19Click, &TForm1::RadioButton20Click, &TForm1::RadioButton21Click,
     &TForm1::RadioButton22Click, &TForm1::RadioButton23Click, &TForm1::RadioButton24Click,
 };
+static_assert(static_cast<int>(kOptionClicks.size()) == screens::graded::FirstButton(kBank, 7) - 1,
+              "a handler for every option button");
 
 }  // namespace
 

@@ -45,7 +45,8 @@ inline constexpr std::string_view kResultCaption = "Результат тест�
 // RadioGroupN's N, or 0 for any other name.
 constexpr int GroupNumber(std::string_view name) { return NumberIn(name, "RadioGroup"); }
 
-// The screen relies on this shape: Label1 the prompt and Label2 the link, taking no focus; the
+// The screen relies on this shape: Label1 the prompt and Label2 the link, neither with a tab order
+// of its own (the screen puts the link right after the exit button); the
 // ten groups created in the order RadioGroup1 .. RadioGroup10 (so each earlier question lies in
 // front), sharing left edge, width and bottom edge, their tops at most 8 pixels apart, so that
 // a group behind shows no more than its empty caption strip; one result and one exit button;
