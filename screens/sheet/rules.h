@@ -6,38 +6,23 @@
 #include <string_view>
 
 #include "shell/answer_sheet.h"
+#include "shell/verdict.h"
 
 // What the single-sheet screen derives from its answer sheet, without any controls.
 namespace screens::sheet {
 
-inline constexpr std::string_view kExcellent = " Отлично!";
-inline constexpr std::string_view kGood = " Хорошо!";
-inline constexpr std::string_view kFair = " Удовлетворительно!";
-inline constexpr std::string_view kPoor = " Плохо! Учите!";
+using shell::Band;
+using shell::Verdict;
+using shell::VerdictRule;
 
-// A verdict band: the counts from `from` up to the band above. Each verdict starts with a blank
-// that parts it from the count shown to its left.
-struct Band {
-    int from = 0;
-    std::string_view verdict;
-};
-
-// A rule lists its bands from the top; the first whose lower bound the count reaches decides.
-using VerdictRule = std::span<const Band>;
-
-inline constexpr Band kTenQuestionBands[] = {{10, kExcellent}, {8, kGood}, {6, kFair}, {0, kPoor}};
+inline constexpr Band kTenQuestionBands[] = {
+    {10, shell::kExcellent}, {8, shell::kGood}, {6, shell::kFair}, {0, shell::kPoor}};
 // Eight questions have no middle band.
-inline constexpr Band kEightQuestionBands[] = {{7, kExcellent}, {5, kGood}, {0, kPoor}};
+inline constexpr Band kEightQuestionBands[] = {
+    {7, shell::kExcellent}, {5, shell::kGood}, {0, shell::kPoor}};
 
 inline constexpr VerdictRule kTenQuestionRule{kTenQuestionBands};
 inline constexpr VerdictRule kEightQuestionRule{kEightQuestionBands};
-
-constexpr std::string_view Verdict(VerdictRule rule, int count) {
-    for (const Band& band : rule) {
-        if (count >= band.from) return band.verdict;
-    }
-    return rule.back().verdict;
-}
 
 // The two texts the count button writes.
 struct Result {

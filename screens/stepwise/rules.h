@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/answer_sheet.h"
+#include "shell/verdict.h"
 
 // The step-by-step quiz without its window: which group each click on the link brings into view,
 // the answer sheet the groups write, and the result line with its verdict.
@@ -28,14 +29,13 @@ struct Step {
 };
 
 // The lowest band covers every count below 8, so that the pupil always learns the count.
-constexpr std::string_view Verdict(int correct) {
-    if (correct >= 10) return " Отлично!";
-    if (correct >= 8) return " Хорошо!";
-    return " Плохо! Учите!";
-}
+inline constexpr shell::Band kBands[] = {
+    {10, shell::kExcellent}, {8, shell::kGood}, {0, shell::kPoor}};
+
+constexpr std::string_view Verdict(int correct) { return shell::Verdict(kBands, correct); }
 
 inline std::string ResultLine(int correct) {
-    return std::to_string(correct) + " правильных ответов из 10 вопросов." +
+    return std::to_string(correct) + std::string(shell::kRightOfTen) + "." +
            std::string(Verdict(correct));
 }
 

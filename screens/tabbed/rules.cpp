@@ -3,7 +3,7 @@
 namespace screens::tabbed {
 
 std::string ResultLine(std::int32_t correct_count) {
-    return std::to_string(correct_count) + std::string(kResultWords);
+    return std::to_string(correct_count) + std::string(shell::kRightOfTen);
 }
 
 void QuizState::Choose(int k, int chosen) {

@@ -8,6 +8,7 @@
 
 #include "screens/picture/tiling.h"
 #include "shell/answer_sheet.h"
+#include "shell/verdict.h"
 
 // The rules of the tabbed picture-reveal screen, without Qt: ten questions on ten pages, a right
 // answer uncovers its tile of the photograph, and a menu command writes the result line.
@@ -15,9 +16,6 @@ namespace screens::tabbed {
 
 inline constexpr int kQuestions = 10;
 inline constexpr int kPanelColumns = 5;
-
-// The words are the same for every count; the "10" in them is text, not the size of the bank.
-inline constexpr std::string_view kResultWords = " правильных ответов из 10 вопросов";
 
 std::string ResultLine(std::int32_t correct_count);
 

@@ -14,6 +14,7 @@
 #include "screens/sheet/rules.h"
 #include "screens/stepwise/form.h"
 #include "screens/tabbed/form.h"
+#include "shell/verdict.h"
 
 namespace random_input {
 
@@ -35,7 +36,7 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.options_shown = [&form](int k) { return form.RadioGroup(k)->Visible(); };
         p.result_text = [&form] { return form.Result()->Caption(); };
         p.result_is = [](const std::string& text, int n) {
-            return text == N(n) + std::string(screens::tabbed::kResultWords);
+            return text == N(n) + std::string(shell::kRightOfTen);
         };
         p.ask_result = [&form] { form.N2->Click(); };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {

@@ -11,6 +11,11 @@
 namespace screens::sheet {
 namespace {
 
+using shell::kExcellent;
+using shell::kFair;
+using shell::kGood;
+using shell::kPoor;
+
 struct VerdictCase {
     const char* rule_name;
     VerdictRule rule;
