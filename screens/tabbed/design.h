@@ -84,7 +84,8 @@ constexpr bool IsTabbedLayout(std::span<const Control> layout) {
                 if (c.question < 1 || c.question > kQuestions || c.question != pages) return false;
                 if (c.parent != page) return false;
                 const bool is_options = c.role == Role::Options;
-                if (is_options != (c.tab_order == 0)) return false;
+                // The page's one tab stop is its options; both take the screen's shared looks.
+                if (c.tab_order != (is_options ? 0 : kNoTabStop) || c.font) return false;
                 ++(is_options ? options : prompts)[static_cast<std::size_t>(c.question - 1)];
                 break;
             }
