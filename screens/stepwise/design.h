@@ -55,13 +55,13 @@ constexpr bool IsStepwiseLayout(std::span<const Control> layout) {
     int prompts = 0, links = 0, groups = 0, results = 0, exits = 0;
     const Control* first_group = nullptr;
     int lowest_top = 0, highest_top = 0;
+    if (!NamesAreUnique(layout)) return false;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const Control& c = layout[i];
         if (c.bounds.Width <= 0 || c.bounds.Height <= 0 || !c.parent.empty()) return false;
         const bool focusable = c.role != Role::Prompt && c.role != Role::Link;
         if (focusable != (c.tab_order != kNoTabStop)) return false;
         for (std::size_t j = 0; j < i; ++j) {
-            if (layout[j].name == c.name) return false;
             if (focusable && layout[j].tab_order == c.tab_order) return false;
         }
         switch (c.role) {
