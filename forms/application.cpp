@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/widgets.h"
 #include "forms/forms.h"
@@ -180,6 +181,7 @@ void TApplication::Initialize(std::string_view program_name) {
         // is no screen reader to talk to either.
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+        detail::UseDesignedFonts();
         qt_ = StartToolkit(argc, argv);
     }
     const QString name = detail::ToQString(program_name);
