@@ -284,10 +284,12 @@ void TRadioGroup::SetItems(std::span<const std::string_view> items) {
         auto* option = new detail::OptionButton(Widget());
         option->setText(ToQString(text));
         option->chosen = [this, index] { Choose(index); };
-        option->show();
         ++index;
     }
+    // Placed before they are shown: an option shown without its bounds would first be measured
+    // for its size hint, in a face it is never drawn in.
     ArrangeOptions(AsFrame(Widget()));
+    for (auto* option : Options(Widget())) option->show();
 }
 
 std::vector<std::string> TRadioGroup::Items() const {

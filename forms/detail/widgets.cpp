@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
@@ -72,11 +71,16 @@ void LabelWidget::FitToText() {
         measured_ = now;
         if (now.wrap) {
             // A word wider than the label widens it, as on the designs' platform, rather than
-            // being cut.
+            // being cut. The words are found by hand: a regular expression would be compiled
+            // at every start.
             int w = width();
-            static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
-            for (const QString& word : now.text.split(kBlanks, Qt::SkipEmptyParts))
-                w = std::max(w, fontMetrics().horizontalAdvance(word));
+            const QString& t = now.text;
+            for (qsizetype end = 0, begin = 0; end <= t.size(); ++end) {
+                if (end < t.size() && !t.at(end).isSpace()) continue;
+                if (end > begin)
+                    w = std::max(w, fontMetrics().horizontalAdvance(t.mid(begin, end - begin)));
+                begin = end + 1;
+            }
             fitted_ = QSize(w, std::max(heightForWidth(w), fontMetrics().height()));
         } else {
             // An empty caption keeps the room of one blank, so the label stays a clickable place.

@@ -70,3 +70,27 @@ TEST(Label, AWrappingLabelWidensOnlyForAWordTooWideForIt) {
     EXPECT_EQ(label->Width(), 60);
     EXPECT_GT(label->Height(), label->Widget()->fontMetrics().height());
 }
+
+// The widest word counts wherever it stands and whatever blanks part it from the others.
+TEST(Label, AWrappingLabelFindsItsWidestWordAmongAnyBlanks) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"first", "Информационные да"},
+        {"in the middle", "да Информационные да"},
+        {"last", "да да Информационные"},
+        {"blanks around", "  да\tИнформационные\n\nда  "},
+    };
+    for (const auto& c : cases) {
+        TForm form("Form1");
+        form.SetBounds(100, 100, 300, 200);
+        auto* label = form.Create<TLabel>(&form, "Comments");
+        label->SetWordWrap(true);
+        label->SetBounds(8, 8, 30, 13);
+        label->SetCaption(c.text);
+        const int word =
+            label->Widget()->fontMetrics().horizontalAdvance(QStringLiteral("Информационные"));
+        EXPECT_EQ(label->Width(), word) << c.name;
+    }
+}
