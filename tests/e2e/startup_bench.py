@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""Start-up of the real programs against a bare Qt window (tests/bench/bare_window.cpp, built
-with the same flags), in one virtual display with its own session bus.
+"""Start-up of the real programs against two stock Qt windows built with the same flags, in
+one virtual display with its own session bus: the bare window (tests/bench/bare_window.cpp, one
+label) and one of a program's size with a menu bar and a label (sized_window.cpp), both with
+the toolkit's stock font configuration.
 
 Each start is timed from exec to the first frame the program paints, read from the display's
 Damage events (no polling); its peak resident memory (VmHWM) and CPU time are read once the
-frame is up. After WARMUP rounds, ROUNDS rounds each start the bare window and then every
-program once, so that the machine's drift falls on both alike. Printed: each program's median
-ratio to the bare window of the same round, with the interquartile range, as a Markdown table.
+frame is up. After WARMUP rounds, ROUNDS rounds each start the two windows and then every
+program once, so that the machine's drift falls on all alike. Printed: each program's median
+ratio to the bare window of the same round, with the interquartile range, and its start-up
+against the sized window's, as a Markdown table.
 
     startup_bench.py BUILD_DIR [PROGRAM ...]
 """
@@ -103,12 +106,13 @@ def quartiles(values):
 
 def main(build_dir, names):
     bare = os.path.join(build_dir, "tests", "bench", "bare-window")
+    sized = os.path.join(build_dir, "tests", "bench", "sized-window")
     quizzes = os.path.join(build_dir, "quizzes")
     if not names:
         names = sorted(n for n in os.listdir(quizzes)
                        if os.access(os.path.join(quizzes, n, n), os.X_OK))
     paths = {n: os.path.join(quizzes, n, n) for n in names}
-    for path in [bare, *paths.values()]:
+    for path in [bare, sized, *paths.values()]:
         if not os.access(path, os.X_OK):
             raise BenchError(f"no executable {path}; build first")
     with Session() as session:
@@ -119,35 +123,40 @@ def main(build_dir, names):
             raise BenchError("the display has no Damage extension")
         dpy.damage_query_version()
         dpy.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        runs = {name: [] for name in ["bare-window", *names]}
+        runs = {name: [] for name in ["bare-window", "sized-window", *names]}
         for round_ in range(WARMUP + ROUNDS):
-            figures = {"bare-window": start_once(bare, dpy, session.env)}
+            figures = {"bare-window": start_once(bare, dpy, session.env),
+                       "sized-window": start_once(sized, dpy, session.env)}
             for name, path in paths.items():
                 figures[name] = start_once(path, dpy, session.env)
             if round_ >= WARMUP:
                 for name, f in figures.items():
-                    runs[name].append((f, figures["bare-window"]))
+                    runs[name].append((f, figures["bare-window"], figures["sized-window"]))
         dpy.close()
 
-    b_time = statistics.median(f[0] for f, _ in runs["bare-window"]) * 1000
-    b_peak = statistics.median(f[1] for f, _ in runs["bare-window"]) / 1024
-    b_cpu = statistics.median(f[2] for f, _ in runs["bare-window"]) * 1000
+    b_time = statistics.median(f[0] for f, _, _ in runs["bare-window"]) * 1000
+    b_peak = statistics.median(f[1] for f, _, _ in runs["bare-window"]) / 1024
+    b_cpu = statistics.median(f[2] for f, _, _ in runs["bare-window"]) * 1000
     print(f"Bare Qt window: first frame {b_time:.0f} ms, peak {b_peak:.1f} MiB, "
           f"CPU {b_cpu:.0f} ms (medians of {ROUNDS} rounds after {WARMUP} of warm-up).\n")
-    print("| program | start-up to first frame | peak memory | CPU time |")
-    print("|---|---|---|---|")
-    for name in names:
-        cells = []
-        for i in range(3):
-            ratios = [f[i] / b[i] for f, b in runs[name] if b[i] > 0]
-            if len(ratios) < 2:
-                cells.append("-")
-                continue
-            low, mid, high = quartiles(ratios)
-            cells.append(f"{mid:.2f} ({low:.2f}-{high:.2f})")
+    print("| program | start-up to first frame | peak memory | CPU time "
+          "| start-up against the sized window |")
+    print("|---|---|---|---|---|")
+
+    def cell(pairs):
+        ratios = [a / b for a, b in pairs if b > 0]
+        if len(ratios) < 2:
+            return "-"
+        low, mid, high = quartiles(ratios)
+        return f"{mid:.2f} ({low:.2f}-{high:.2f})"
+
+    for name in ["sized-window", *names]:
+        cells = [cell((f[i], b[i]) for f, b, _ in runs[name]) for i in range(3)]
+        cells.append("1.00" if name == "sized-window"
+                     else cell((f[0], m[0]) for f, _, m in runs[name]))
         print(f"| {name} | " + " | ".join(cells) + " |")
-    print("\nEach figure is the median ratio to the bare window started in the same round, "
-          "with the interquartile range; 1.00 is the bare window.")
+    print("\nEach figure is the median ratio to the window started in the same round, with the "
+          "interquartile range; 1.00 is the bare window (the last column: the sized window).")
 
 
 if __name__ == "__main__":
