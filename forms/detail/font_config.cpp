@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -29,15 +30,43 @@ constexpr std::array<FontFile, 8> kDesignedFiles{{
 // What the system's rules give these faces: antialiased, slight hinting (the layer asks for full
 // hinting itself), the default LCD filter. The other rules (aliases, other families, bitmap
 // fonts, synthetic styles for faces that lack them) have nothing to act on here.
-constexpr char kRenderingRules[] = R"(<?xml version="1.0"?>
-<fontconfig>
+constexpr std::string_view kRenderingRules = R"(
   <match target="pattern">
     <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
     <edit name="antialias" mode="append"><bool>true</bool></edit>
     <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
   </match>
-</fontconfig>
 )";
+
+const FcChar8* Fc(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
+
+std::string Folder(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
+
+// Whether the configuration's cache holds every folder of `files` as it is now.
+bool Cached(FcConfig* config, std::span<const FontFile> files) {
+    for (const FontFile& file : files) {
+        FcCache* cache = FcDirCacheLoad(Fc(Folder(file.path)), config, nullptr);
+        if (!cache) return false;
+        FcDirCacheUnload(cache);
+    }
+    return true;
+}
+
+bool HoldsEachFileOnce(FcConfig* config, std::span<const FontFile> files) {
+    FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    if (!set || set->nfont != static_cast<int>(files.size())) return false;
+    for (const FontFile& file : files) {
+        int found = 0;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+                file.path == reinterpret_cast<const char*>(path))
+                ++found;
+        }
+        if (found != 1) return false;
+    }
+    return true;
+}
 #endif
 
 }  // namespace
@@ -46,26 +75,35 @@ std::span<const FontFile> DesignedFontFiles() { return kDesignedFiles; }
 
 #if QUIZ_FONTCONFIG
 
-FcConfig* FontConfigurationOf(std::span<const FontFile> files) {
-    FcConfig* config = FcConfigCreate();
-    if (!config) return nullptr;
-    bool whole = FcConfigParseAndLoadFromMemory(
-        config, reinterpret_cast<const FcChar8*>(kRenderingRules), FcTrue);
+FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view cache_dir) {
     for (const FontFile& file : files) {
-        if (!whole) break;
-        const std::string path(file.path);
         // A folder would be scanned whole.
         struct stat info {};
-        whole = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        if (!whole) break;
-        FcFontSet* before = FcConfigGetFonts(config, FcSetApplication);
-        const int known = before ? before->nfont : 0;
-        // A missing or unreadable file adds no face.
-        whole = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
-        FcFontSet* after = FcConfigGetFonts(config, FcSetApplication);
-        whole = whole && after && after->nfont > known;
+        if (stat(std::string(file.path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return nullptr;
     }
-    if (!whole) {
+    // The folders are read from the system's cache, where only the designed files are
+    // accepted; the cache is only read, never written.
+    std::string xml = "<fontconfig><cachedir>" + std::string(cache_dir) + "</cachedir>";
+    xml += "<selectfont><acceptfont>";
+    for (const FontFile& file : files) xml += "<glob>" + std::string(file.path) + "</glob>";
+    xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>";
+    xml += kRenderingRules;
+    xml += "</fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    bool whole = FcConfigParseAndLoadFromMemory(config, Fc(xml), FcTrue);
+    if (whole && Cached(config, files)) {
+        std::set<std::string> folders;
+        for (const FontFile& file : files) folders.insert(Folder(file.path));
+        for (const std::string& folder : folders)
+            whole = whole && FcConfigAppFontAddDir(config, Fc(folder));
+    } else {
+        // Without a current cache each file is read itself (a tenth of a start more).
+        for (const FontFile& file : files)
+            whole = whole && FcConfigAppFontAddFile(config, Fc(std::string(file.path)));
+    }
+    if (!whole || !HoldsEachFileOnce(config, files)) {
         FcConfigDestroy(config);
         return nullptr;
     }
@@ -78,7 +116,7 @@ bool UseDesignedFonts() {
         const char* value = std::getenv(chosen);
         if (value && *value) return false;
     }
-    FcConfig* config = FontConfigurationOf(kDesignedFiles);
+    FcConfig* config = FontConfigurationOf(kDesignedFiles, kSystemCache);
     if (!config) return false;
     // Current before the toolkit's FcInit, which then loads neither the system's rules nor its
     // font list: half of what a start costs, and no other package's same-named family can
@@ -90,7 +128,7 @@ bool UseDesignedFonts() {
 
 #else
 
-FcConfig* FontConfigurationOf(std::span<const FontFile>) { return nullptr; }
+FcConfig* FontConfigurationOf(std::span<const FontFile>, std::string_view) { return nullptr; }
 bool UseDesignedFonts() { return false; }
 
 #endif

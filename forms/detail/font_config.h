@@ -18,9 +18,13 @@ struct FontFile {
 // their Debian packages put them.
 std::span<const FontFile> DesignedFontFiles();
 
+// Where Debian keeps fontconfig's cache of the system's font folders.
+inline constexpr std::string_view kSystemCache = "/var/cache/fontconfig";
+
 // A fontconfig configuration that knows `files` and nothing else, rendered by the rules the
-// system's configuration applies to them; null when a file cannot be read. The caller owns it.
-FcConfig* FontConfigurationOf(std::span<const FontFile> files);
+// system's configuration applies to them; null when a file cannot be read. The files are taken
+// from the cache in `cache_dir` where it is current, else read. The caller owns the result.
+FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view cache_dir);
 
 // Before the toolkit starts. Returns whether the designed faces' configuration became the
 // process's; if not, the toolkit loads the system's.

@@ -17,6 +17,7 @@ namespace {
 using forms::detail::DesignedFontFiles;
 using forms::detail::FontConfigurationOf;
 using forms::detail::FontFile;
+using forms::detail::kSystemCache;
 
 bool ConfigurationChosenOutside() {
     for (const char* v : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
@@ -25,11 +26,11 @@ bool ConfigurationChosenOutside() {
     return false;
 }
 
-std::set<std::string> FilesKnownTo(FcConfig* config) {
+std::multiset<std::string> FilesKnownTo(FcConfig* config) {
     FcPattern* any = FcPatternCreate();
     FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet* fonts = FcFontList(config, any, file);
-    std::set<std::string> files;
+    std::multiset<std::string> files;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* path = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
@@ -46,7 +47,7 @@ std::set<std::string> FilesKnownTo(FcConfig* config) {
 TEST(FontConfiguration, TheProgramsKnowOnlyTheDesignedFiles) {
     if (ConfigurationChosenOutside())
         GTEST_SKIP() << "fontconfig is pointed at another configuration";
-    std::set<std::string> designed;
+    std::multiset<std::string> designed;
     for (const FontFile& f : DesignedFontFiles()) designed.insert(std::string(f.path));
     EXPECT_EQ(FilesKnownTo(FcConfigGetCurrent()), designed);
 
@@ -73,11 +74,33 @@ TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfiguration) {
     };
     for (const auto& c : cases) {
         const std::vector<FontFile> files{first, c.missing};
-        EXPECT_EQ(FontConfigurationOf(files), nullptr) << c.name;
+        EXPECT_EQ(FontConfigurationOf(files, kSystemCache), nullptr) << c.name;
     }
-    FcConfig* whole = FontConfigurationOf(DesignedFontFiles());
+    FcConfig* whole = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
     ASSERT_NE(whole, nullptr);
     FcConfigDestroy(whole);
+}
+
+// The faces come from the system's font cache where it is current; read from their files they
+// are the same faces.
+TEST(FontConfiguration, TheCacheAndTheFilesGiveTheSameFaces) {
+    FcConfig* cached = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
+    FcConfig* read = FontConfigurationOf(DesignedFontFiles(), "/nonexistent-cache");
+    ASSERT_NE(cached, nullptr);
+    ASSERT_NE(read, nullptr);
+    const auto faces = [](FcConfig* config) {
+        std::multiset<std::string> named;
+        FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+        for (int i = 0; set && i < set->nfont; ++i) {
+            FcChar8* name = FcNameUnparse(set->fonts[i]);
+            named.insert(reinterpret_cast<const char*>(name));
+            FcStrFree(name);
+        }
+        return named;
+    };
+    EXPECT_EQ(faces(cached), faces(read));
+    FcConfigDestroy(read);
+    FcConfigDestroy(cached);
 }
 
 struct Rendering {
@@ -119,7 +142,7 @@ Rendering RenderingOf(FcConfig* config, const char* family, bool bold, double px
 // at the sizes the designs use.
 TEST(FontConfiguration, FacesAreRenderedAsTheSystemRendersThem) {
     FcConfig* system = FcInitLoadConfigAndFonts();
-    FcConfig* own = FontConfigurationOf(DesignedFontFiles());
+    FcConfig* own = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
     ASSERT_NE(system, nullptr);
     ASSERT_NE(own, nullptr);
     // Each family's regular face, then its bold one.
