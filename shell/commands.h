@@ -22,5 +22,10 @@ void ShowInstructions();
 void ShowSpellingHelp();
 // Modeless: one About box, brought to the front if already shown.
 void ShowAbout();
+// The program has an About box naming `product_name`, made when first shown: hidden until then,
+// it is no part of the first frame.
+void OfferAbout(std::string_view product_name);
+// The About box made by ShowAbout is gone with the program's windows.
+void ForgetAbout();
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
-#include "shell/Unit2.h"
+#include "shell/commands.h"
 #include "shell/icon.h"
 
 namespace shell {
@@ -14,22 +14,19 @@ struct AboutBoxOf {
     std::string_view product_name;
 };
 
-// The start-up every program's main runs, under the program's own name: the main window first (so
-// it is the main window), then the hidden About box where there is one; run until the main window
-// closes; exit code 0.
+// The start-up every program's main runs, under the program's own name: the main window, and the
+// About box where there is one (made when first asked for); run until the main window closes;
+// exit code 0.
 template <class MainForm>
 int RunProgram(std::string_view program_name, MainForm*& main_form,
                std::optional<AboutBoxOf> about = std::nullopt) {
     forms::Application->Initialize(program_name);
     forms::Application->SetIcon(ApplicationIcon());
     forms::Application->CreateForm(main_form);
-    if (about) {
-        forms::Application->CreateForm(Unit2::AboutBox);
-        Unit2::AboutBox->ProductName->SetCaption(about->product_name);
-    }
+    if (about) OfferAbout(about->product_name);
     forms::Application->Run();
     main_form = nullptr;
-    Unit2::AboutBox = nullptr;
+    ForgetAbout();
     return 0;
 }
 
