@@ -18,8 +18,9 @@ import layout
 
 
 def changelog(source_dir, field):
-    return subprocess.run(["dpkg-parsechangelog", "-l", os.path.join(source_dir, "debian/changelog"),
-                           "-S", field], check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
+    path = os.path.join(source_dir, "debian/changelog")
+    return subprocess.run(["dpkg-parsechangelog", "-l", path, "-S", field], check=True,
+                          stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
 def check_version(root, source_dir):
@@ -36,7 +37,8 @@ def check_version(root, source_dir):
         with open(manual, encoding="utf-8") as f:
             header = f.readline()
         if f'"{date}"' not in header or f" {version}\"" not in header:
-            problems.append(f"{os.path.basename(manual)}: {header.strip()} is not of {version}, {date}")
+            problems.append(f"{os.path.basename(manual)}: {header.strip()} is not of "
+                            f"{version}, {date}")
     return problems
 
 

@@ -150,7 +150,8 @@ def check_search(root, programs):
             want = set(programs) - {"quiz-spelling"}
         found = {p for p, entry in entries.items() if search_finds(entry, word)}
         if found != want:
-            problems.append(f"a menu search for {word!r} finds {sorted(found)}, not {sorted(want)}")
+            problems.append(f"a menu search for {word!r} finds {sorted(found)}, "
+                            f"not {sorted(want)}")
     return problems
 
 

@@ -139,8 +139,11 @@ def check_remove_one(root, programs):
     subprocess.run(["chroot", root, "apt-mark", "auto"] + programs, check=True,
                    stdout=subprocess.DEVNULL)
     apt = ["chroot", root, "env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "-y", "-q"]
-    subprocess.run(apt + ["remove", gone], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(apt + ["autoremove"], check=True, stdout=subprocess.DEVNULL)
+    for step in (["remove", gone], ["autoremove"]):
+        run = subprocess.run(apt + step, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             text=True)
+        if run.returncode != 0:
+            return [f"apt-get {' '.join(step)} failed:\n{run.stderr}"]
     left = installed(root, programs + [METAPACKAGE])
     want = set(programs + [METAPACKAGE]) - {gone}
     if left != want:
