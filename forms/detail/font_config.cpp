@@ -15,15 +15,17 @@ namespace forms::detail {
 
 namespace {
 
+// Noto's folder holds hundreds of faces, and its cache would be read whole (440 kB of memory)
+// for two of them: those two files are read instead (2.3 M instructions).
 constexpr std::array<FontFile, 8> kDesignedFiles{{
-    {"Go", "/usr/share/fonts/fonts-go/Go-Regular.ttf"},
-    {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
-    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
-    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"},
-    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
+    {"Go", "/usr/share/fonts/fonts-go/Go-Regular.ttf", true},
+    {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf", true},
+    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true},
+    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", true},
+    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", false},
+    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", false},
+    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", true},
+    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf", true},
 }};
 
 #if QUIZ_FONTCONFIG
@@ -42,14 +44,11 @@ const FcChar8* Fc(const std::string& s) { return reinterpret_cast<const FcChar8*
 
 std::string Folder(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
 
-// Whether the configuration's cache holds every folder of `files` as it is now.
-bool Cached(FcConfig* config, std::span<const FontFile> files) {
-    for (const FontFile& file : files) {
-        FcCache* cache = FcDirCacheLoad(Fc(Folder(file.path)), config, nullptr);
-        if (!cache) return false;
-        FcDirCacheUnload(cache);
-    }
-    return true;
+// Whether the configuration's cache holds `folder` as it is now.
+bool Cached(FcConfig* config, const std::string& folder) {
+    FcCache* cache = FcDirCacheLoad(Fc(folder), config, nullptr);
+    if (cache) FcDirCacheUnload(cache);
+    return cache != nullptr;
 }
 
 bool HoldsEachFileOnce(FcConfig* config, std::span<const FontFile> files) {
@@ -82,8 +81,8 @@ FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view 
         if (stat(std::string(file.path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             return nullptr;
     }
-    // The folders are read from the system's cache, where only the designed files are
-    // accepted; the cache is only read, never written.
+    // Folders are read from the system's cache, where only the designed files are accepted; the
+    // cache is only read, never written.
     std::string xml = "<fontconfig><cachedir>" + std::string(cache_dir) + "</cachedir>";
     xml += "<selectfont><acceptfont>";
     for (const FontFile& file : files) xml += "<glob>" + std::string(file.path) + "</glob>";
@@ -93,14 +92,17 @@ FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view 
     FcConfig* config = FcConfigCreate();
     if (!config) return nullptr;
     bool whole = FcConfigParseAndLoadFromMemory(config, Fc(xml), FcTrue);
-    if (whole && Cached(config, files)) {
-        std::set<std::string> folders;
-        for (const FontFile& file : files) folders.insert(Folder(file.path));
-        for (const std::string& folder : folders)
-            whole = whole && FcConfigAppFontAddDir(config, Fc(folder));
-    } else {
-        // Without a current cache each file is read itself (a tenth of a start more).
-        for (const FontFile& file : files)
+    std::set<std::string> cached;
+    for (const FontFile& file : files) {
+        if (whole && file.from_cache && Cached(config, Folder(file.path)))
+            cached.insert(Folder(file.path));
+    }
+    for (const std::string& folder : cached)
+        whole = whole && FcConfigAppFontAddDir(config, Fc(folder));
+    // The others, and all where the cache is not current, are read from their files (about a
+    // million instructions each).
+    for (const FontFile& file : files) {
+        if (!cached.contains(Folder(file.path)))
             whole = whole && FcConfigAppFontAddFile(config, Fc(std::string(file.path)));
     }
     if (!whole || !HoldsEachFileOnce(config, files)) {

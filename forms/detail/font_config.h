@@ -12,6 +12,7 @@ namespace forms::detail {
 struct FontFile {
     std::string_view family;
     std::string_view path;
+    bool from_cache = true;  // taken from the system's font cache of its folder, where current
 };
 
 // The files of every designed face (fonts.cpp maps the designs' fonts to these families), where
