@@ -2,13 +2,17 @@
 """Runs a real program on the screens of a school lab: a 1024 x 768 projector, and a 1280 x 1024
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
 must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
-hides every font but the serif one: the program must say which fonts it lacks, and still work."""
+hides every font but the serif one from fontconfig: the program must say which fonts it lacks,
+and still work. The run "without-go" takes one designed face's files away (an empty folder
+mounted over them, in a mount namespace of the program's own): the program leaves its own font
+configuration for the system's, names the missing face, and still works."""
 
 import argparse
 import os
 import subprocess
 import sys
 import time
+import tempfile
 
 from Xlib import display
 
@@ -39,21 +43,45 @@ FONT_CONFIG = """<?xml version="1.0"?>
 """
 
 
+GO_FOLDER = "/usr/share/fonts/fonts-go"
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these runs
+
+
+class Skipped(Exception):
+    pass
+
+
+def without_go(argv, empty):
+    """argv run with GO_FOLDER emptied for it alone; root or an unprivileged user namespace."""
+    inner = ["sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', empty, GO_FOLDER, *argv]
+    for unshare in (["unshare", "-m", "--propagation", "private"],
+                    ["unshare", "-rm", "--propagation", "private"]):
+        probe = subprocess.run(unshare + ["sh", "-c", 'mount --bind "$0" "$1"', empty, GO_FOLDER],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if probe.returncode == 0:
+            return unshare + inner
+    raise Skipped("no mount namespace here (neither root nor unprivileged user namespaces)")
+
+
 def run(program_path, screen_name):
     name = os.path.basename(program_path)
     caption, exit_button, has_menu, _, _, _ = PROGRAMS[name]
     without_fonts = screen_name == "without-fonts"
-    screen, factor = SCREENS["1024x768" if without_fonts else screen_name]
+    missing_go = screen_name == "without-go"
+    screen, factor = SCREENS["1024x768" if without_fonts or missing_go else screen_name]
     width, height = (int(n) for n in screen.split("x")[:2])
-    with Session(screen=screen, extra_env={"QT_SCALE_FACTOR": factor}) as session:
+    with Session(screen=screen, extra_env={"QT_SCALE_FACTOR": factor}) as session, \
+            tempfile.TemporaryDirectory() as empty:
         env = dict(session.env)
         if without_fonts:
             config = os.path.join(session.home, "fonts.conf")
             with open(config, "w") as f:
                 f.write(FONT_CONFIG.format(home=session.home))
             env["FONTCONFIG_FILE"] = config
-        proc = subprocess.Popen([program_path], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT)
+        argv = [program_path]
+        if missing_go:
+            argv = without_go(argv, empty)
+        proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         session.adopt(proc)
         dpy = display.Display(session.display)
         try:
@@ -80,10 +108,15 @@ def run(program_path, screen_name):
             output = proc.stdout.read().decode(errors="replace")
             if code != 0:
                 raise Failure(f"exit code {code}; output:\n{output}")
-            if without_fonts:
-                for package in ("fonts-go", "fonts-noto-core", "fonts-dejavu-core"):
+            if without_fonts or missing_go:
+                missing = ["fonts-go"]
+                if without_fonts:
+                    missing += ["fonts-noto-core", "fonts-dejavu-core"]
+                for package in missing:
                     if f"package {package})" not in output:
                         raise Failure(f"no word of the missing {package}; output:\n{output}")
+                if missing_go and output.count("is not installed") != 1:
+                    raise Failure("more than the one face named missing:\n" + output)
             elif "is not installed" in output:
                 raise Failure("a font is missing:\n" + output)
         finally:
@@ -94,14 +127,18 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("screen", nargs="?", default="all",
-                        help="one of " + ", ".join(SCREENS) + ", without-fonts")
+                        help="one of " + ", ".join(SCREENS) + ", without-fonts, without-go")
     args = parser.parse_args()
     name = os.path.basename(args.program)
     if name not in PROGRAMS:
         print(f"unknown program {name}")
         return 2
     screens = list(SCREENS) if args.screen == "all" else [args.screen]
-    return program_e2e.run_cases(args.program, screens, run)
+    try:
+        return program_e2e.run_cases(args.program, screens, run)
+    except Skipped as e:
+        print(f"skipped: {e}")
+        return SKIPPED
 
 
 if __name__ == "__main__":
