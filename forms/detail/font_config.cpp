@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -15,17 +16,31 @@ namespace forms::detail {
 
 namespace {
 
-// Noto's folder holds hundreds of faces, and its cache would be read whole (440 kB of memory)
-// for two of them: those two files are read instead (2.3 M instructions).
+// Every program draws Go and Liberation Serif, and its package depends on them; only some draw
+// DejaVu Sans and Noto Sans. Noto's folder holds hundreds of faces, and its cache would be read
+// whole (440 kB of memory) for two of them: those two files are read instead (2.3 M
+// instructions).
 constexpr std::array<FontFile, 8> kDesignedFiles{{
-    {"Go", "/usr/share/fonts/fonts-go/Go-Regular.ttf", true},
-    {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf", true},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", true},
-    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", false},
-    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", false},
-    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", true},
-    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf", true},
+    {.family = "Go", .path = "/usr/share/fonts/fonts-go/Go-Regular.ttf"},
+    {.family = "Go", .path = "/usr/share/fonts/fonts-go/Go-Bold.ttf"},
+    {.family = "DejaVu Sans",
+     .path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+     .optional = true},
+    {.family = "DejaVu Sans",
+     .path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+     .optional = true},
+    {.family = "Noto Sans",
+     .path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+     .optional = true,
+     .from_cache = false},
+    {.family = "Noto Sans",
+     .path = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+     .optional = true,
+     .from_cache = false},
+    {.family = "Liberation Serif",
+     .path = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"},
+    {.family = "Liberation Serif",
+     .path = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
 }};
 
 #if QUIZ_FONTCONFIG
@@ -74,12 +89,16 @@ std::span<const FontFile> DesignedFontFiles() { return kDesignedFiles; }
 
 #if QUIZ_FONTCONFIG
 
-FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view cache_dir) {
-    for (const FontFile& file : files) {
-        // A folder would be scanned whole.
+FcConfig* FontConfigurationOf(std::span<const FontFile> all, std::string_view cache_dir) {
+    std::vector<FontFile> files;
+    for (const FontFile& file : all) {
+        // (A folder would be scanned whole.)
         struct stat info {};
-        if (stat(std::string(file.path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (stat(std::string(file.path).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            files.push_back(file);
+        } else if (!file.optional) {
             return nullptr;
+        }
     }
     // Folders are read from the system's cache, where only the designed files are accepted; the
     // cache is only read, never written.

@@ -12,6 +12,9 @@ namespace forms::detail {
 struct FontFile {
     std::string_view family;
     std::string_view path;
+    // Drawn by some programs only: when it is missing it is left out, and a program that draws
+    // it names it (the missing-font check of fonts.cpp).
+    bool optional = false;
     bool from_cache = true;  // taken from the system's font cache of its folder, where current
 };
 
@@ -23,7 +26,8 @@ std::span<const FontFile> DesignedFontFiles();
 inline constexpr std::string_view kSystemCache = "/var/cache/fontconfig";
 
 // A fontconfig configuration that knows `files` and nothing else, rendered by the rules the
-// system's configuration applies to them; null when a file cannot be read. The files are taken
+// system's configuration applies to them; null when a file that is not optional is missing, or
+// a file is no font. The files are taken
 // from the cache in `cache_dir` where it is current, else read. The caller owns the result.
 FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view cache_dir);
 

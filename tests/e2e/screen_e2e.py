@@ -3,9 +3,11 @@
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
 must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
 hides every font but the serif one from fontconfig: the program must say which fonts it lacks,
-and still work. The run "without-go" takes one designed face's files away (an empty folder
-mounted over them, in a mount namespace of the program's own): the program leaves its own font
-configuration for the system's, names the missing face, and still works."""
+and still work. The runs "without-go" and "without-noto" take one designed face's files away (an
+empty folder mounted over them, in a mount namespace of the program's own), as on a machine
+without that package: without Go, which every program draws, the program takes the system's
+font configuration; Noto Sans only quiz-spelling draws. A program names the face it lacks and
+no other, and still works."""
 
 import argparse
 import os
@@ -43,7 +45,11 @@ FONT_CONFIG = """<?xml version="1.0"?>
 """
 
 
-GO_FOLDER = "/usr/share/fonts/fonts-go"
+# run: (the folder taken away, its package)
+TAKEN_AWAY = {
+    "without-go": ("/usr/share/fonts/fonts-go", "fonts-go"),
+    "without-noto": ("/usr/share/fonts/truetype/noto", "fonts-noto-core"),
+}
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these runs
 
 
@@ -51,12 +57,12 @@ class Skipped(Exception):
     pass
 
 
-def without_go(argv, empty):
-    """argv run with GO_FOLDER emptied for it alone; root or an unprivileged user namespace."""
-    inner = ["sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', empty, GO_FOLDER, *argv]
+def without(folder, argv, empty):
+    """argv run with `folder` emptied for it alone; root or an unprivileged user namespace."""
+    inner = ["sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', empty, folder, *argv]
     for unshare in (["unshare", "-m", "--propagation", "private"],
                     ["unshare", "-rm", "--propagation", "private"]):
-        probe = subprocess.run(unshare + ["sh", "-c", 'mount --bind "$0" "$1"', empty, GO_FOLDER],
+        probe = subprocess.run(unshare + ["sh", "-c", 'mount --bind "$0" "$1"', empty, folder],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if probe.returncode == 0:
             return unshare + inner
@@ -67,8 +73,8 @@ def run(program_path, screen_name):
     name = os.path.basename(program_path)
     caption, exit_button, has_menu, _, _, _ = PROGRAMS[name]
     without_fonts = screen_name == "without-fonts"
-    missing_go = screen_name == "without-go"
-    screen, factor = SCREENS["1024x768" if without_fonts or missing_go else screen_name]
+    taken = TAKEN_AWAY.get(screen_name)
+    screen, factor = SCREENS["1024x768" if without_fonts or taken else screen_name]
     width, height = (int(n) for n in screen.split("x")[:2])
     with Session(screen=screen, extra_env={"QT_SCALE_FACTOR": factor}) as session, \
             tempfile.TemporaryDirectory() as empty:
@@ -79,8 +85,8 @@ def run(program_path, screen_name):
                 f.write(FONT_CONFIG.format(home=session.home))
             env["FONTCONFIG_FILE"] = config
         argv = [program_path]
-        if missing_go:
-            argv = without_go(argv, empty)
+        if taken:
+            argv = without(taken[0], argv, empty)
         proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         session.adopt(proc)
         dpy = display.Display(session.display)
@@ -108,16 +114,17 @@ def run(program_path, screen_name):
             output = proc.stdout.read().decode(errors="replace")
             if code != 0:
                 raise Failure(f"exit code {code}; output:\n{output}")
-            if without_fonts or missing_go:
-                missing = ["fonts-go"]
-                if without_fonts:
-                    missing += ["fonts-noto-core", "fonts-dejavu-core"]
-                for package in missing:
-                    if f"package {package})" not in output:
-                        raise Failure(f"no word of the missing {package}; output:\n{output}")
-                if missing_go and output.count("is not installed") != 1:
-                    raise Failure("more than the one face named missing:\n" + output)
-            elif "is not installed" in output:
+            missing = []
+            if without_fonts:
+                missing = ["fonts-go", "fonts-noto-core", "fonts-dejavu-core"]
+            elif taken and (taken[1] != "fonts-noto-core" or name == "quiz-spelling"):
+                missing = [taken[1]]
+            for package in missing:
+                if f"package {package})" not in output:
+                    raise Failure(f"no word of the missing {package}; output:\n{output}")
+            if taken and output.count("is not installed") != len(missing):
+                raise Failure(f"other faces named missing than {missing}:\n" + output)
+            if not missing and "is not installed" in output:
                 raise Failure("a font is missing:\n" + output)
         finally:
             dpy.close()
@@ -127,7 +134,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("screen", nargs="?", default="all",
-                        help="one of " + ", ".join(SCREENS) + ", without-fonts, without-go")
+                        help="one of " + ", ".join(SCREENS) + ", without-fonts, " + ", ".join(TAKEN_AWAY))
     args = parser.parse_args()
     name = os.path.basename(args.program)
     if name not in PROGRAMS:

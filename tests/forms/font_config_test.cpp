@@ -59,22 +59,31 @@ TEST(FontConfiguration, TheProgramsKnowOnlyTheDesignedFiles) {
     EXPECT_EQ(listed, families);
 }
 
-// One face missing or unreadable and the whole configuration is refused, so the system's
-// configuration and the missing-font check take over.
-TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfiguration) {
+// A face every program draws missing or unreadable, and the whole configuration is refused, so
+// the system's configuration and the missing-font check take over. A face only some programs
+// draw is left out when missing; the programs that draw it name it.
+TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfigurationOrIsLeftOut) {
     const FontFile first = DesignedFontFiles().front();
     const struct {
         const char* name;
-        FontFile missing;
+        FontFile face;
+        bool refused;
     } cases[] = {
-        {"no such file", {"Go", "/usr/share/fonts/fonts-go/No-Such-Face.ttf"}},
-        {"a folder", {"Go", "/usr/share/fonts"}},
-        {"not a font", {"Go", "/etc/passwd"}},
-        {"empty path", {"Go", ""}},
+        {"no such file", {"Go", "/usr/share/fonts/fonts-go/No-Such-Face.ttf"}, true},
+        {"a folder", {"Go", "/usr/share/fonts"}, true},
+        {"not a font", {"Go", "/etc/passwd"}, true},
+        {"empty path", {"Go", ""}, true},
+        {"an optional face missing", {"Noto Sans", "/no/NotoSans-Regular.ttf", true}, false},
+        {"an optional face that is no font", {"Noto Sans", "/etc/passwd", true}, true},
     };
     for (const auto& c : cases) {
-        const std::vector<FontFile> files{first, c.missing};
-        EXPECT_EQ(FontConfigurationOf(files, kSystemCache), nullptr) << c.name;
+        const std::vector<FontFile> files{first, c.face};
+        FcConfig* config = FontConfigurationOf(files, kSystemCache);
+        EXPECT_EQ(config == nullptr, c.refused) << c.name;
+        if (!config) continue;
+        EXPECT_EQ(FilesKnownTo(config), std::multiset<std::string>{std::string(first.path)})
+            << c.name;
+        FcConfigDestroy(config);
     }
     FcConfig* whole = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
     ASSERT_NE(whole, nullptr);
