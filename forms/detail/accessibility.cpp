@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <vector>
@@ -53,11 +54,36 @@ public:
     }
 };
 
+bool IsDialog(const QWidget* w) { return w && w->windowType() == Qt::Dialog; }
+
+// The texts of a dialog's labels in reading order.
+QString LabelTexts(const QWidget* w) {
+    QStringList texts;
+    for (QWidget* c : ChildrenOnScreen(w)) {
+        if (c->isHidden()) continue;
+        if (auto* label = dynamic_cast<LabelWidget*>(c)) {
+            if (!label->text().isEmpty()) texts << label->text();
+        } else {
+            const QString inner = LabelTexts(c);
+            if (!inner.isEmpty()) texts << inner;
+        }
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
 class Window : public OnScreen {
 public:
     explicit Window(QWidget* w) : OnScreen(w, QAccessible::Window) {}
     QAccessible::Role role() const override {
-        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+        return IsDialog(widget()) ? QAccessible::Dialog : QAccessible::Window;
+    }
+    // A screen reader reads a dialog's description as it opens; it would pass over its short
+    // loose labels ("Тест", "1.0").
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && IsDialog(widget()) &&
+            widget()->accessibleDescription().isEmpty())
+            return LabelTexts(widget());
+        return OnScreen::text(t);
     }
 };
 
@@ -120,6 +146,16 @@ public:
         s.readOnly = !Widget()->IsLink();
         return s;
     }
+    // A dialog's labels are read as its description, so they label it rather than stand loose,
+    // which would have a screen reader read them a second time.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        QWidget* window = widget()->window();
+        if (IsDialog(window) && (match & QAccessible::Label) && !Widget()->buddy())
+            found.append({QAccessible::queryAccessibleInterface(window), QAccessible::Label});
+        return found;
+    }
     QStringList actionNames() const override {
         if (!Widget()->IsLink()) return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -145,8 +181,10 @@ QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
     if (dynamic_cast<PanelWidget*>(w)) return new OnScreen(w, QAccessible::Pane);
     if (dynamic_cast<ImageWidget*>(w)) return new QAccessibleWidget(w, QAccessible::Graphic);
     if (dynamic_cast<FocusRing*>(w)) return new QAccessibleWidget(w, QAccessible::NoRole);
-    // The window's surface, the pages and the page control: containers read in screen order.
-    if (dynamic_cast<Surface*>(w) || dynamic_cast<PageWidget*>(w) || qobject_cast<QTabWidget*>(w))
+    // The window's surface, the pages, the page control and the stack that holds its pages:
+    // containers read in screen order, which a screen reader passes over unnamed.
+    if (dynamic_cast<Surface*>(w) || dynamic_cast<PageWidget*>(w) || qobject_cast<QTabWidget*>(w) ||
+        (qobject_cast<QStackedWidget*>(w) && qobject_cast<QTabWidget*>(w->parentWidget())))
         return new OnScreen(w, QAccessible::Client);
     return nullptr;
 }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
@@ -151,6 +153,34 @@ private:
 class PageWidget : public QWidget {
 public:
     using QWidget::QWidget;
+};
+
+// The row of tabs: Home and End go to the first and last page, as Left and Right go to the
+// neighbours. Screen readers hear each tab by its caption, what its page has become, and its
+// place; news told on the row is heard with the current tab until the page or the focus changes.
+class TabRow : public QTabBar {
+public:
+    explicit TabRow(QWidget* parent);
+    void SetCaption(int index, const QString& caption);
+    void SetSpokenState(int index, const QString& state);
+    void Tell(const QString& news);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void tabInserted(int index) override;
+
+private:
+    void Rename();
+
+    QStringList states_;
+    QString news_;
+};
+
+class PagesWidget : public QTabWidget {
+public:
+    explicit PagesWidget(QWidget* parent);
+    TabRow* Row() const { return static_cast<TabRow*>(tabBar()); }
 };
 
 // Top to bottom, then left to right within a row (tops a few pixels apart); ties keep their order.
