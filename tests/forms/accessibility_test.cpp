@@ -75,6 +75,38 @@ TEST_F(Accessibility, WindowsAreFramesAndDialogsNamedByTheirCaptions) {
     EXPECT_EQ(Name(Of(dialog.Window())), "About");
 }
 
+// A screen reader passes over a dialog's short loose labels ("1.0"): the dialog tells them as its
+// description, in reading order, and its labels label it instead of standing loose. A main
+// window's labels stay as they are.
+TEST_F(Accessibility, ADialogTellsItsLabelsAsItsDescription) {
+    TForm dialog("Dialog");
+    dialog.SetCaption("About");
+    dialog.SetBorderStyle(TBorderStyle::bsDialog);
+    dialog.SetClientSize(300, 200);
+    auto* panel = dialog.Create<TPanel>(&dialog, "Panel1");
+    panel->SetBounds(8, 8, 280, 150);
+    auto* second = dialog.Create<TLabel>(panel, "Second");
+    second->SetBounds(8, 40, 20, 13);
+    second->SetCaption("1.0");
+    auto* first = dialog.Create<TLabel>(panel, "First");
+    first->SetBounds(8, 16, 20, 13);
+    first->SetCaption("Тест");
+    auto* ok = dialog.Create<TButton>(&dialog, "OKButton");
+    ok->SetBounds(100, 170, 75, 25);
+    ok->SetCaption("OK");
+    dialog.Show();
+
+    EXPECT_EQ(Of(dialog.Window())->text(QAccessible::Description).toStdString(), "Тест 1.0");
+    const auto relations = Of(first->Widget())->relations(QAccessible::Label);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations.front().first->object(), dialog.Window());
+
+    auto* loose = form->Create<TLabel>(form.get(), "Loose");
+    loose->SetCaption("Текст");
+    EXPECT_TRUE(Of(form->Window())->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(Of(loose->Widget())->relations(QAccessible::Label).isEmpty());
+}
+
 TEST_F(Accessibility, ChildrenComeInTheOrderOnScreen) {
     // Created bottom first; buttons a few pixels apart in height still read as one row.
     auto* right = form->Create<TButton>(form.get(), "Right");
