@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -483,11 +485,29 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     menu_bar = bar;
     bar->setFixedHeight(metrics::kMenuBarHeight);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    // Going from one drop-down to the next, the bar gives the keyboard focus back to the window's
+    // control for a moment, and screen readers would speak that control instead of the
+    // highlighted item: once the key is handled, the item is told as focused again.
+    connect(bar, &QMenuBar::hovered, this,
+            [this] { QTimer::singleShot(0, this, [this] { TellHighlightedItem(); }); });
     // F10 opens the first menu, as on the desktops the pupils know.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, bar, [bar] {
         if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
     });
+}
+
+void FormWindow::TellHighlightedItem() {
+    QWidget* owner = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = owner ? static_cast<QMenu*>(owner)->activeAction() : nullptr;
+    if (!item && menu_bar && menu_bar->activeAction()) {
+        owner = menu_bar;
+        item = menu_bar->activeAction();
+    }
+    if (!item) return;
+    QAccessibleEvent event(owner, QAccessible::Focus);
+    event.setChild(static_cast<int>(owner->actions().indexOf(item)));
+    QAccessible::updateAccessibility(&event);
 }
 
 int FormWindow::MenuBarHeight() const { return menu_bar ? menu_bar->maximumHeight() : 0; }

@@ -202,6 +202,8 @@ public:
     Surface* surface = nullptr;
 
     void SetMenuBar(QMenuBar* bar);
+    // Tells screen readers the menu item highlighted now, if a menu is open.
+    void TellHighlightedItem();
     int MenuBarHeight() const;
     void EnsureVisible(QWidget* w);
     void ScrollBy(int pages);
