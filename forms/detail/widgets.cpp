@@ -488,8 +488,7 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     // Going from one drop-down to the next, the bar gives the keyboard focus back to the window's
     // control for a moment, and screen readers would speak that control instead of the
     // highlighted item: once the key is handled, the item is told as focused again.
-    connect(bar, &QMenuBar::hovered, this,
-            [this] { QTimer::singleShot(0, this, [this] { TellHighlightedItem(); }); });
+    connect(bar, &QMenuBar::hovered, this, &TellHighlightedMenuItemLater);
     // F10 opens the first menu, as on the desktops the pupils know.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, bar, [bar] {
@@ -497,18 +496,25 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     });
 }
 
-void FormWindow::TellHighlightedItem() {
+namespace {
+void TellHighlightedMenuItem() {
     QWidget* owner = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* item = owner ? static_cast<QMenu*>(owner)->activeAction() : nullptr;
-    if (!item && menu_bar && menu_bar->activeAction()) {
-        owner = menu_bar;
-        item = menu_bar->activeAction();
+    if (!item) {
+        QWidget* window = QApplication::activeWindow();
+        auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+        // Only the keyboard's highlight: a pointer passing over the bar moves no focus.
+        if (!bar || !bar->activeAction() || !bar->hasFocus()) return;
+        owner = bar;
+        item = bar->activeAction();
     }
-    if (!item) return;
     QAccessibleEvent event(owner, QAccessible::Focus);
     event.setChild(static_cast<int>(owner->actions().indexOf(item)));
     QAccessible::updateAccessibility(&event);
 }
+}  // namespace
+
+void TellHighlightedMenuItemLater() { QTimer::singleShot(0, qApp, &TellHighlightedMenuItem); }
 
 int FormWindow::MenuBarHeight() const { return menu_bar ? menu_bar->maximumHeight() : 0; }
 

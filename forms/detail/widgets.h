@@ -169,6 +169,11 @@ void PrepareOptions(QWidget* window);
 
 void InstallAccessibility();
 
+// Tells screen readers, once the key being handled is done, which menu item is highlighted, if a
+// menu is open: Qt's own news of it can be followed by a focus move of its own (to the window's
+// control while the bar changes drop-downs) or be missing (back from a submenu).
+void TellHighlightedMenuItemLater();
+
 // The client surface of a form: reports the extent of its visible children.
 class Surface : public QWidget {
 public:
@@ -202,8 +207,6 @@ public:
     Surface* surface = nullptr;
 
     void SetMenuBar(QMenuBar* bar);
-    // Tells screen readers the menu item highlighted now, if a menu is open.
-    void TellHighlightedItem();
     int MenuBarHeight() const;
     void EnsureVisible(QWidget* w);
     void ScrollBy(int pages);
