@@ -178,7 +178,8 @@ void TellHighlightedMenuItemLater();
 class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent);
-    QSize Extent() const;
+    // Of the visible controls, and with the focus marks shown if `with_marks`.
+    QSize Extent(bool with_marks) const;
     std::function<void()> extent_changed;
 
 protected:
