@@ -142,7 +142,8 @@ private:
 QWidget* OwnerOf(const QAction* action) {
     for (QObject* o : action->associatedObjects()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if ((qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) && w->actions().contains(action))
+        if ((qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) &&
+            w->actions().contains(action))
             return w;
     }
     return nullptr;
@@ -169,8 +170,9 @@ public:
     }
     int childCount() const override { return action_->menu() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && action_->menu() ? QAccessible::queryAccessibleInterface(action_->menu())
-                                             : nullptr;
+        return index == 0 && action_->menu()
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child && action_->menu() && child->object() == action_->menu() ? 0 : -1;
@@ -254,7 +256,8 @@ public:
                    : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())))
+        return child ? static_cast<int>(
+                           Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())))
                      : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {

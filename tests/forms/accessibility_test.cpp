@@ -340,7 +340,8 @@ TEST_F(Accessibility, ALabelsFocusMarkIsWholeOnScreen) {
             const QPoint window = form->Surface()->mapTo(form->Window(), QPoint(x, y));
             // Only what the window shows counts: not what lies under a scroll bar.
             QWidget* top = form->Window()->childAt(window);
-            if (!top || !(top == form->Surface() || form->Surface()->isAncestorOf(top))) return false;
+            if (!top || !(top == form->Surface() || form->Surface()->isAncestorOf(top)))
+                return false;
             return SurfacePixel(*form, shot, {x, y}).lightnessF() < 0.2;
         };
         const int m = 4;
@@ -410,8 +411,9 @@ TEST_F(Accessibility, MenusSayWhichItemIsHighlightedAndWhetherItsMenuIsOpen) {
         std::vector<std::string> focused;
     };
     const Step steps[] = {
-        {Qt::Key_F10, {"Тест"}},   {Qt::Key_Right, {"О программе"}}, {Qt::Key_Left, {"Ещё раз"}},
-        {Qt::Key_Right, {"Заново"}}, {Qt::Key_Left, {"Ещё раз"}},      {Qt::Key_Down, {"Результат"}},
+        {Qt::Key_F10, {"Тест"}},     {Qt::Key_Right, {"О программе"}},
+        {Qt::Key_Left, {"Ещё раз"}}, {Qt::Key_Right, {"Заново"}},
+        {Qt::Key_Left, {"Ещё раз"}}, {Qt::Key_Down, {"Результат"}},
         {Qt::Key_Escape, {"Тест"}},
     };
     for (const Step& step : steps) {
