@@ -72,7 +72,8 @@ private:
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
-// control: it takes no clicks, and neither the surface's extent nor screen readers count it.
+// control: it takes no clicks, screen readers do not count it, and it brings no scroll bars (the
+// surface only grows to hold it).
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent);
