@@ -74,7 +74,8 @@ private:
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
-// control: it takes no clicks, and neither the surface's extent nor screen readers count it.
+// control: it takes no clicks, screen readers do not count it, and it brings no scroll bars (the
+// surface only grows to hold it).
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent);
@@ -199,11 +200,17 @@ void PrepareOptions(QWidget* window);
 
 void InstallAccessibility();
 
+// Tells screen readers, once the key being handled is done, which menu item is highlighted, if a
+// menu is open: Qt's own news of it can be followed by a focus move of its own (to the window's
+// control while the bar changes drop-downs) or be missing (back from a submenu).
+void TellHighlightedMenuItemLater();
+
 // The client surface of a form: reports the extent of its visible children.
 class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent);
-    QSize Extent() const;
+    // Of the visible controls, and with the focus marks shown if `with_marks`.
+    QSize Extent(bool with_marks) const;
     std::function<void()> extent_changed;
 
 protected:
