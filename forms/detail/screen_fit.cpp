@@ -52,8 +52,13 @@ QMargins ManagersFrame(const QWidget* window, const QMargins& notional) {
 void PlaceFrame(QWidget* window, QPoint at) {
     window->move(at);
     // A window resized after it was created has its position taken as the client area's, and
-    // the window manager would hang its frame above and left of the point.
-    if (QWindow* handle = window->windowHandle()) handle->setFramePosition(at);
+    // the window manager would hang its frame above and left of the point. The native window
+    // takes the widget's size first: were they to differ, showing it would set its geometry
+    // again, and the point would be the client area's once more.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->resize(window->size());
+        handle->setFramePosition(at);
+    }
 }
 
 std::pair<bool, bool> ScrollBarsFor(QSize extent, QSize client) {
