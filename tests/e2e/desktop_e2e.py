@@ -11,6 +11,7 @@ kwin). A window manager that is not installed skips its run (exit code 77).
 """
 
 import argparse
+import glob
 import os
 import shutil
 import struct
@@ -42,8 +43,7 @@ DESIGNED_CORNER = {
     "quiz-computing": (40, 139),
 }
 INSTRUCTIONS_AT = (300, 200)  # the Instructions box's outer top-left corner
-# The frame the designs were made for: the client area is the outer size less this.
-BORDER, CAPTION = 4, 19
+CENTRED_HELP = {"quiz-spelling"}  # its Help box stands centred on the work area instead
 # Where the centred boxes may stand off the work area's centre: the window manager's frame is
 # known only once the box is shown.
 CENTRE_TOLERANCE = 4
@@ -73,15 +73,28 @@ general="DejaVu Sans,14,-1,5,50,0,0,0,0,0"
 menus_have_icons=true
 """
 
-# name: extra environment; {config} is a folder of the run's own for qt6ct's settings.
+# name: (extra environment, the platform theme plugin it needs and its Debian package); {config}
+# is a folder of the run's own for qt6ct's settings.
 THEMES = {
-    "a dark GTK theme through the gtk3 platform theme": {
-        "QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark",
-        "XDG_CURRENT_DESKTOP": "XFCE"},
-    "qt6ct's dark palette, style and fonts": {
-        "QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": "{config}"},
-    "a style override": {"QT_STYLE_OVERRIDE": "Windows"},
+    "a dark GTK theme through the gtk3 platform theme": (
+        {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark",
+         "XDG_CURRENT_DESKTOP": "XFCE"},
+        ("libqgtk3.so", "qt6-gtk-platformtheme")),
+    "qt6ct's dark palette, style and fonts": (
+        {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": "{config}"},
+        ("libqt6ct.so", "qt6ct")),
+    "a style override": ({"QT_STYLE_OVERRIDE": "Windows"}, None),
 }
+
+
+def missing_theme_plugins():
+    """The Debian packages of the platform themes that are not installed: without its plugin
+    Qt quietly takes its plain theme, and the comparison would prove nothing."""
+    missing = []
+    for _, plugin in THEMES.values():
+        if plugin and not glob.glob(f"/usr/lib/*/qt6/plugins/platformthemes/{plugin[0]}"):
+            missing.append(plugin[1])
+    return missing
 
 
 class Skip(Exception):
@@ -263,6 +276,9 @@ def looks(session, program, name, env):
 
 
 def run_themes(program, name):
+    missing = missing_theme_plugins()
+    if missing:
+        raise Skip("platform themes not installed (Debian packages " + ", ".join(missing) + ")")
     width = 1280
     with Session(screen=f"{width}x1024x24") as session:
         program_e2e.xdotool(session.env, "mousemove", width - 1, 0)
@@ -272,7 +288,7 @@ def run_themes(program, name):
         with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as f:
             f.write(QT6CT_CONFIG)
         problems = []
-        for theme, extra in THEMES.items():
+        for theme, (extra, _) in THEMES.items():
             env = dict(session.env, **{k: v.format(config=config) for k, v in extra.items()})
             themed = looks(session, program, name, env)
             for (what, want), (_, got) in zip(plain, themed):
@@ -440,7 +456,7 @@ def run_window_manager(program, name, wm):
                 open_menu_item(session.env, dpy, *instructions_item(name))
                 box = framed(dpy, "Information", "the Instructions box")
                 box_frame = settled_frame(dpy, box, "the Instructions box")
-                if name == "quiz-spelling":
+                if name in CENTRED_HELP:
                     check_centred("the Help box", box_frame, area)
                 elif box_frame[:2] != INSTRUCTIONS_AT:
                     raise Failure(f"the Instructions box's frame is at {box_frame[:2]}, not at "
