@@ -201,6 +201,8 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (!main_form_) {
         main_form_ = form.get();
         main_form_->is_main_ = true;
+    } else {
+        form->owner_ = main_form_;
     }
     forms_.push_back(std::move(form));
 }

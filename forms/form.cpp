@@ -162,8 +162,8 @@ void TForm::Show() {
     }
     // Any other window stays above the main one under every window manager: transient for the
     // main window itself, not for the program's group, which some managers let fall behind.
-    if (TForm* main = Application->MainForm(); main && main != this) {
-        QWidget* main_window = main->Window();
+    if (owner_) {
+        QWidget* main_window = owner_->Window();
         if (main_window->isVisible() && main_window->windowHandle()) {
             window_->winId();
             window_->windowHandle()->setTransientParent(main_window->windowHandle());

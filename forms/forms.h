@@ -89,6 +89,7 @@ private:
     int designed_width_ = 0, designed_height_ = 0;  // before the window was fitted to the screen
     bool shown_once_ = false;
     bool is_main_ = false;
+    TForm* owner_ = nullptr;  // for any other form, the application's main form
 };
 
 class TApplication {
