@@ -103,7 +103,7 @@ void OpenFitted(FormWindow* window, QSize designed, QPoint initial,
                 const std::vector<QWidget*>& focus_chain) {
     const QSize designed_client(designed.width(), designed.height() - window->MenuBarHeight());
     const auto [designed_across, designed_down] =
-        ScrollBarsFor(window->surface->size(), designed_client);
+        ScrollBarsFor(window->surface->Extent(false), designed_client);
     const QRect question = FirstOpenQuestion(window, focus_chain);
     const QSize view = window->scroll->viewport()->size();
     // The other axis's new scroll bar may take room on one the window was not shrunk on.
