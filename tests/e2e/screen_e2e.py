@@ -2,7 +2,8 @@
 """Runs a real program on the screens of a school lab: a 1024 x 768 projector, and a 1280 x 1024
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
 must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
-hides every font but the serif one: the program must say which fonts it lacks, and still work."""
+hides every font but the serif one: the program must say which fonts it lacks, in a box and on
+standard error, and still work."""
 
 import argparse
 import os
@@ -58,6 +59,9 @@ def run(program_path, screen_name):
         dpy = display.Display(session.display)
         try:
             main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+            if without_fonts:  # said where a teacher sees it, not only on standard error
+                wait_for(lambda: windows_named(dpy, "Не хватает шрифтов"),
+                         "the box naming the missing fonts")
             time.sleep(0.5)
             x, y, w, h = on_screen(main)
             if x < 0 or y < 0 or x + w > width or y + h > height:
