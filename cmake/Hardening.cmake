@@ -9,8 +9,19 @@ if(MSVC)
   endif()
 else()
   target_compile_options(quiz_options INTERFACE -Wall -Wextra -Wpedantic
-    -fstack-protector-strong
-    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    -fstack-protector-strong)
+  # The fortify level a distribution sets (dpkg-buildflags, or a compiler that defines it by
+  # itself) is kept; only where none is set do optimised builds get level 2.
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS "-O2")
+  check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE\n#error set\n#endif\nint main() {}"
+    QUIZ_COMPILER_LEAVES_FORTIFY_UNSET)
+  unset(CMAKE_REQUIRED_FLAGS)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" quiz_build_type)
+  if(QUIZ_COMPILER_LEAVES_FORTIFY_UNSET AND
+     NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${quiz_build_type}}" MATCHES "_FORTIFY_SOURCE")
+    target_compile_options(quiz_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  endif()
   if(QUIZ_WERROR)
     target_compile_options(quiz_options INTERFACE -Werror)
   endif()

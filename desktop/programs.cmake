@@ -1,7 +1,9 @@
 # What the desktop shows of each program: one row a program, one text a screen design.
 # NAME is the menu entry, GENERIC the kind of program, COMMENT its tooltip and software-centre
-# summary, SUMMARY the English one-liner of the manual page, LICENSE the SPDX expression of
-# what the executable holds (its code and, where it has one, its photograph).
+# summary, SUMMARY the English one-liner of the manual page, KEYWORDS the words a teacher may
+# type into a menu's search, LICENSE the SPDX expression of what the executable holds (its code
+# and, where it has one, its photograph). A photograph in the public domain brings no licence
+# of its own; debian/copyright says why each one is.
 
 quiz_desktop_screen(tabbed
   RU "Десять вопросов на вкладках, рядом с фотографией под десятью пронумерованными прямоугольниками. Каждый правильный ответ убирает один прямоугольник, и фотография открывается по частям. Ответ засчитывается сразу, и изменить его нельзя; команда «Результат» показывает число правильных ответов."
@@ -21,23 +23,23 @@ quiz_desktop_program(quiz-internet
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об Интернете, электронной почте, веб-страницах и модемах"
   SUMMARY "school quiz on the Internet, e-mail, web pages and modems"
-  KEYWORDS "тест;информатика;интернет;электронная почта;модем;quiz;internet;e-mail;"
+  KEYWORDS "тест;викторина;информатика;информатике;интернет;электронная почта;веб-страница;модем;quiz;test;internet;e-mail;"
   CATEGORIES "Education;ComputerScience;"
-  LICENSE "GPL-3.0-or-later AND LicenseRef-public-domain")
+  LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-os
   NAME "Тест «Операционная система»"
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об операционной системе, загрузке, файлах и именах файлов"
   SUMMARY "school quiz on the operating system, booting, files and file names"
-  KEYWORDS "тест;информатика;операционная система;файл;загрузка;quiz;operating system;files;"
+  KEYWORDS "тест;викторина;информатика;информатике;операционная система;ОС;файл;загрузка;quiz;test;operating system;files;"
   CATEGORIES "Education;ComputerScience;"
-  LICENSE "GPL-3.0-or-later AND LicenseRef-public-domain")
+  LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-wordproc
   NAME "Тест «Текстовый процессор»"
   GENERIC "Тест по информатике"
   COMMENT "Вопросы о текстовом процессоре: правка, форматирование, панели инструментов, рисунки"
   SUMMARY "school quiz on the word processor: editing, formatting, toolbars, drawing"
-  KEYWORDS "тест;информатика;текстовый процессор;Word;форматирование;quiz;word processor;"
+  KEYWORDS "тест;викторина;информатика;информатике;текстовый процессор;текстовый редактор;Word;форматирование;quiz;test;word processor;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later AND CC0-1.0")
 quiz_desktop_program(quiz-spelling
@@ -45,7 +47,7 @@ quiz_desktop_program(quiz-spelling
   GENERIC "Тест по русскому языку"
   COMMENT "Вопросы по орфографии и грамматике русского языка, с оценкой от 2 до 5"
   SUMMARY "school quiz on Russian spelling and grammar, with a school mark"
-  KEYWORDS "тест;русский язык;орфография;грамматика;quiz;Russian;spelling;grammar;"
+  KEYWORDS "тест;викторина;русский язык;русскому языку;орфография;правописание;грамматика;quiz;test;Russian;spelling;grammar;"
   CATEGORIES "Education;Languages;"
   LICENSE "GPL-3.0-or-later AND CC0-1.0")
 quiz_desktop_program(quiz-keyboard
@@ -53,7 +55,7 @@ quiz_desktop_program(quiz-keyboard
   GENERIC "Тест по информатике"
   COMMENT "Вопросы о клавишах клавиатуры и их назначении"
   SUMMARY "school quiz on the keys of the keyboard and what each is for"
-  KEYWORDS "тест;информатика;клавиатура;клавиша;quiz;keyboard;keys;"
+  KEYWORDS "тест;викторина;информатика;информатике;клавиатура;клавиша;quiz;test;keyboard;keys;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-hardware
@@ -61,7 +63,7 @@ quiz_desktop_program(quiz-hardware
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об устройствах компьютера и файловой системе: файлы, полные имена, пути"
   SUMMARY "school quiz on PC hardware and the file system"
-  KEYWORDS "тест;информатика;устройства;файловая система;путь;quiz;hardware;file system;"
+  KEYWORDS "тест;викторина;информатика;информатике;устройство компьютера;устройства;файловая система;путь;quiz;test;hardware;file system;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-algorithms
@@ -69,7 +71,7 @@ quiz_desktop_program(quiz-algorithms
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об информационных моделях и алгоритмах"
   SUMMARY "school quiz on information models and algorithms"
-  KEYWORDS "тест;информатика;модель;алгоритм;quiz;models;algorithms;"
+  KEYWORDS "тест;викторина;информатика;информатике;модель;моделирование;алгоритм;quiz;test;models;algorithms;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-spreadsheet
@@ -77,7 +79,7 @@ quiz_desktop_program(quiz-spreadsheet
   GENERIC "Тест по информатике"
   COMMENT "Вопросы о работе с электронными таблицами"
   SUMMARY "school quiz on the spreadsheet program"
-  KEYWORDS "тест;информатика;электронная таблица;Excel;quiz;spreadsheet;"
+  KEYWORDS "тест;викторина;информатика;информатике;электронная таблица;электронные таблицы;Excel;quiz;test;spreadsheet;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-safety
@@ -85,7 +87,7 @@ quiz_desktop_program(quiz-safety
   GENERIC "Тест по информатике"
   COMMENT "Вопросы о правилах техники безопасности в компьютерном классе"
   SUMMARY "school quiz on the safety rules of the computer class"
-  KEYWORDS "тест;информатика;техника безопасности;компьютерный класс;quiz;safety;"
+  KEYWORDS "тест;викторина;информатика;информатике;безопасность;техника безопасности;охрана труда;компьютерный класс;quiz;test;safety;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-information
@@ -93,7 +95,7 @@ quiz_desktop_program(quiz-information
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об информации и видах работы с ней"
   SUMMARY "school quiz on information and the kinds of work with it"
-  KEYWORDS "тест;информатика;информация;quiz;information;"
+  KEYWORDS "тест;викторина;информатика;информатике;информация;работа с информацией;quiz;test;information;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-computing
@@ -101,6 +103,6 @@ quiz_desktop_program(quiz-computing
   GENERIC "Тест по информатике"
   COMMENT "Вопросы об информационных процессах и основах вычислительной техники"
   SUMMARY "school quiz on information processes and the basics of computing hardware"
-  KEYWORDS "тест;информатика;информационные процессы;вычислительная техника;quiz;computing;"
+  KEYWORDS "тест;викторина;информатика;информатике;информационные процессы;вычислительная техника;компьютер;quiz;test;computing;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")

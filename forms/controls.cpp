@@ -339,9 +339,9 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 namespace {
-QTabWidget* AsTabs(QWidget* w) { return static_cast<QTabWidget*>(w); }
-QTabWidget* NewTabs(TWinControl* parent) {
-    auto* tabs = new QTabWidget(parent->Surface());
+detail::PagesWidget* AsTabs(QWidget* w) { return static_cast<detail::PagesWidget*>(w); }
+QWidget* NewTabs(TWinControl* parent) {
+    auto* tabs = new detail::PagesWidget(parent->Surface());
     tabs->setFocusPolicy(Qt::TabFocus);
     // The arrows that scroll a row of tabs too long for the control are no tab stops.
     for (auto* arrow : tabs->tabBar()->findChildren<QToolButton*>()) {
@@ -377,6 +377,8 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         AsTabs(Widget())->setCurrentIndex(static_cast<int>(it - pages_.begin()));
 }
 
+void TPageControl::Tell(std::string_view news) { AsTabs(Widget())->Row()->Tell(ToQString(news)); }
+
 void TPageControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
     chain.push_back(Widget());
     for (TTabSheet* page : pages_) static_cast<const TControl*>(page)->CollectFocusChain(chain);
@@ -407,7 +409,12 @@ std::string TTabSheet::Caption() const {
 
 void TTabSheet::SetCaption(std::string_view caption) {
     auto* tabs = AsTabs(page_control_->Widget());
-    tabs->setTabText(tabs->indexOf(Widget()), ToQString(caption));
+    tabs->Row()->SetCaption(tabs->indexOf(Widget()), ToQString(caption));
+}
+
+void TTabSheet::SetSpokenState(std::string_view state) {
+    auto* tabs = AsTabs(page_control_->Widget());
+    tabs->Row()->SetSpokenState(tabs->indexOf(Widget()), ToQString(state));
 }
 
 }  // namespace forms

@@ -233,6 +233,9 @@ public:
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* page);
     const std::vector<TTabSheet*>& Pages() const { return pages_; }
+    // Says `news` with the current tab and puts the focus on the row of tabs (a screen reader
+    // hears it at once); it is heard until the page or the focus changes.
+    void Tell(std::string_view news);
     void CollectFocusChain(std::vector<QWidget*>& chain) const override;
 
 protected:
@@ -251,6 +254,8 @@ public:
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
+    // What screen readers hear of the page besides its caption and place ("отвечен, ...").
+    void SetSpokenState(std::string_view state);
     TPageControl* PageControl() const { return page_control_; }
 
 private:

@@ -187,10 +187,12 @@ void TForm::FirstShow() {
     window_->scroll->horizontalScrollBar()->setValue(initial_horz_);
     window_->scroll->verticalScrollBar()->setValue(initial_vert_);
 
-    // The window opens on its first control in tab order other than an option: choosing is the
-    // pupil's step, and the designs open on a button or the tab row.
+    // The window opens on its first control in tab order other than an option or a link:
+    // choosing and moving on are the pupil's steps, and the designs open on a button or the tab
+    // row.
     for (QWidget* w : chain) {
-        if (dynamic_cast<detail::OptionButton*>(w)) continue;
+        if (dynamic_cast<detail::OptionButton*>(w) || dynamic_cast<detail::LabelWidget*>(w))
+            continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             window_->EnsureVisible(w);

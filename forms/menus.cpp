@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "forms/detail/qt.h"
+#include "forms/detail/widgets.h"
 
 namespace forms {
 
@@ -22,6 +23,7 @@ TMenuItem* TMenuItem::Add(std::string_view name, std::string_view caption) {
         menu_ = new QMenu(qobject_cast<QWidget*>(action_->parent()));
         menu_->setTitle(action_->text());
         action_->setMenu(menu_);
+        QObject::connect(menu_, &QMenu::aboutToHide, &detail::TellHighlightedMenuItemLater);
     }
     QAction* action = menu_->addAction(ToQString(caption));
     items_.push_back(std::make_unique<TMenuItem>(name, caption, nullptr, action));

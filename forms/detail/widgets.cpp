@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,8 +140,21 @@ void LabelWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void LabelWidget::PlaceFocusRing() {
+    if (!ring_) return;
     const int m = metrics::kFocusMarkWidth + 1;
-    if (ring_) ring_->setGeometry(geometry().adjusted(-m, -m, m, m));
+    // Whole where a container would cut it: drawn over the label's edge there instead. The
+    // window's surface cuts only above and to the left, as it grows to hold the mark.
+    QWidget* parent = parentWidget();
+    QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget* a = parent; a && !a->isWindow(); a = a->parentWidget()) {
+        const QPoint at = parent->mapFrom(a, QPoint(0, 0));
+        if (dynamic_cast<Surface*>(a)) {
+            shown &= QRect(at, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            break;
+        }
+        shown &= QRect(at, a->size());
+    }
+    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(shown));
 }
 
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
@@ -250,7 +265,80 @@ void OptionButton::Uncheck() {
     setChecked(false);
     setAutoExclusive(true);
     became_checked_ = false;
+    // Nothing chosen any more: the group is entered at its first option again.
+    if (focusPolicy() == Qt::StrongFocus && !hasFocus()) {
+        const auto siblings = Siblings();
+        if (!siblings.empty()) siblings.front()->TakeTabStop();
+    }
 }
+
+TabRow::TabRow(QWidget* parent) : QTabBar(parent) {
+    connect(this, &QTabBar::currentChanged, this, [this] {
+        news_.clear();
+        Rename();
+    });
+}
+
+void TabRow::SetCaption(int index, const QString& caption) {
+    setTabText(index, caption);
+    Rename();
+}
+
+void TabRow::SetSpokenState(int index, const QString& state) {
+    if (index < 0 || index >= states_.size()) return;
+    states_[index] = state;
+    Rename();
+}
+
+void TabRow::Tell(const QString& news) {
+    news_ = news;
+    Rename();
+    if (hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TabRow::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) && count() > 0 &&
+        e->modifiers() == Qt::NoModifier) {
+        setCurrentIndex(e->key() == Qt::Key_Home ? 0 : count() - 1);
+        return;
+    }
+    QTabBar::keyPressEvent(e);
+}
+
+void TabRow::focusOutEvent(QFocusEvent* e) {
+    QTabBar::focusOutEvent(e);
+    if (!news_.isEmpty()) {
+        news_.clear();
+        Rename();
+    }
+}
+
+void TabRow::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    states_.insert(index, QString());
+    Rename();
+}
+
+// "3 вопрос, отвечен, 3 из 10": the caption, the page's state, the place; the current tab also
+// carries the news.
+void TabRow::Rename() {
+    // Qt changes the current tab while a tab is being inserted, before tabInserted() runs.
+    if (states_.size() != count()) return;
+    for (int i = 0; i < count(); ++i) {
+        QString name = tabText(i);
+        if (!states_[i].isEmpty()) name += QStringLiteral(", ") + states_[i];
+        name += QStringLiteral(", %1 из %2").arg(i + 1).arg(count());
+        if (i == currentIndex() && !news_.isEmpty()) name += QStringLiteral(". ") + news_;
+        setAccessibleTabName(i, name);
+    }
+}
+
+PagesWidget::PagesWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new TabRow(this)); }
 
 void SortOnScreen(std::vector<QWidget*>& widgets) {
     std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
@@ -403,11 +491,11 @@ void PrepareOptions(QWidget* window) {
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {}
 
-QSize Surface::Extent() const {
+QSize Surface::Extent(bool with_marks) const {
     QSize extent(1, 1);
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isHidden() || dynamic_cast<FocusRing*>(w)) continue;
+        if (!w || w->isHidden() || (!with_marks && dynamic_cast<FocusRing*>(w))) continue;
         const QRect g = w->geometry();
         extent = extent.expandedTo(QSize(g.x() + g.width(), g.y() + g.height()));
     }
@@ -483,6 +571,10 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     menu_bar = bar;
     bar->setFixedHeight(metrics::kMenuBarHeight);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    // Going from one drop-down to the next, the bar gives the keyboard focus back to the window's
+    // control for a moment, and screen readers would speak that control instead of the
+    // highlighted item: once the key is handled, the item is told as focused again.
+    connect(bar, &QMenuBar::hovered, this, &TellHighlightedMenuItemLater);
     // F10 opens the first menu, as on the desktops the pupils know.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, bar, [bar] {
@@ -490,10 +582,32 @@ void FormWindow::SetMenuBar(QMenuBar* bar) {
     });
 }
 
+namespace {
+void TellHighlightedMenuItem() {
+    QWidget* owner = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = owner ? static_cast<QMenu*>(owner)->activeAction() : nullptr;
+    if (!item) {
+        QWidget* window = QApplication::activeWindow();
+        auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+        // Only the keyboard's highlight: a pointer passing over the bar moves no focus.
+        if (!bar || !bar->activeAction() || !bar->hasFocus()) return;
+        owner = bar;
+        item = bar->activeAction();
+    }
+    QAccessibleEvent event(owner, QAccessible::Focus);
+    event.setChild(static_cast<int>(owner->actions().indexOf(item)));
+    QAccessible::updateAccessibility(&event);
+}
+}  // namespace
+
+void TellHighlightedMenuItemLater() { QTimer::singleShot(0, qApp, &TellHighlightedMenuItem); }
+
 int FormWindow::MenuBarHeight() const { return menu_bar ? menu_bar->maximumHeight() : 0; }
 
 void FormWindow::UpdateExtent() {
-    const QSize extent = surface->Extent();
+    // The surface also holds a focus mark that stands out past the controls, so that it is not
+    // cut; the scroll bars are decided by the controls alone.
+    const QSize extent = surface->Extent(true);
     if (extent != surface->size()) surface->resize(extent);
     UpdateScrollBars();
 }
@@ -501,7 +615,7 @@ void FormWindow::UpdateExtent() {
 // Decided here rather than left to the scroll area, which settles its bars only in later
 // events: a view placed before then would be measured without them.
 void FormWindow::UpdateScrollBars() {
-    const QSize extent = surface->size();
+    const QSize extent = surface->Extent(false);
     const QSize client = scroll->size();
     const int bar = metrics::kScrollBarWidth;
     bool across = extent.width() > client.width();
@@ -522,7 +636,13 @@ void FormWindow::EnsureVisible(QWidget* w) {
     // An option reached from the keyboard comes into view with its question where that fits, else
     // with its whole group. Under a pressed mouse button only the option moves, the least, so
     // that it stays under the pointer for the click.
-    std::vector<QRect> wider{on_surface(w)};
+    QRect control = on_surface(w);
+    if (dynamic_cast<LabelWidget*>(w)) {
+        // With the focus mark around it.
+        const int m = metrics::kFocusMarkWidth + 1;
+        control = control.adjusted(-m, -m, m, m) & QRect(QPoint(0, 0), surface->size());
+    }
+    std::vector<QRect> wider{control};
     auto* frame = dynamic_cast<FrameBox*>(w->parentWidget());
     if (frame && QGuiApplication::mouseButtons() == Qt::NoButton) {
         wider.push_back(on_surface(frame));

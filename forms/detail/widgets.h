@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
@@ -72,7 +74,8 @@ private:
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
-// control: it takes no clicks, and neither the surface's extent nor screen readers count it.
+// control: it takes no clicks, screen readers do not count it, and it brings no scroll bars (the
+// surface only grows to hold it).
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent);
@@ -153,6 +156,34 @@ public:
     using QWidget::QWidget;
 };
 
+// The row of tabs: Home and End go to the first and last page, as Left and Right go to the
+// neighbours. Screen readers hear each tab by its caption, what its page has become, and its
+// place; news told on the row is heard with the current tab until the page or the focus changes.
+class TabRow : public QTabBar {
+public:
+    explicit TabRow(QWidget* parent);
+    void SetCaption(int index, const QString& caption);
+    void SetSpokenState(int index, const QString& state);
+    void Tell(const QString& news);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void tabInserted(int index) override;
+
+private:
+    void Rename();
+
+    QStringList states_;
+    QString news_;
+};
+
+class PagesWidget : public QTabWidget {
+public:
+    explicit PagesWidget(QWidget* parent);
+    TabRow* Row() const { return static_cast<TabRow*>(tabBar()); }
+};
+
 // Top to bottom, then left to right within a row (tops a few pixels apart); ties keep their order.
 void SortOnScreen(std::vector<QWidget*>& widgets);
 
@@ -169,11 +200,17 @@ void PrepareOptions(QWidget* window);
 
 void InstallAccessibility();
 
+// Tells screen readers, once the key being handled is done, which menu item is highlighted, if a
+// menu is open: Qt's own news of it can be followed by a focus move of its own (to the window's
+// control while the bar changes drop-downs) or be missing (back from a submenu).
+void TellHighlightedMenuItemLater();
+
 // The client surface of a form: reports the extent of its visible children.
 class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent);
-    QSize Extent() const;
+    // Of the visible controls, and with the focus marks shown if `with_marks`.
+    QSize Extent(bool with_marks) const;
     std::function<void()> extent_changed;
 
 protected:

@@ -118,20 +118,25 @@ constexpr Control kLayout[] = {
 };
 // clang-format on
 
+constexpr std::string_view kMenuCaption = "Меню";
+constexpr std::string_view kResultCaption = "Результат";
+
 constexpr screens::graded::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
     .opens_on = 6,
+    .result_menu = kMenuCaption,
+    .result_item = kResultCaption,
 };
 static_assert(screens::graded::IsWellFormed(kDesign));
 
 constexpr MenuRow<TForm1> kMenu[] = {
-    {.name = "N1", .caption = "Меню"},
+    {.name = "N1", .caption = kMenuCaption},
     {.name = "N5", .caption = "Тест", .parent = "N1"},
     {.name = "N6", .caption = "Заново", .parent = "N5", .click = &TForm1::N6Click},
     {.name = "N7", .caption = "Закончить", .parent = "N5", .click = &TForm1::N7Click},
-    {.name = "N2", .caption = "Результат", .parent = "N1", .click = &TForm1::N2Click},
+    {.name = "N2", .caption = kResultCaption, .parent = "N1", .click = &TForm1::N2Click},
     {.name = "N3", .caption = "Выход", .parent = "N1", .click = &TForm1::N3Click},
     {.name = "N4", .caption = "Справка"},
     {.name = "N8", .caption = "Помощь", .parent = "N4", .click = &TForm1::N8Click},

@@ -34,6 +34,10 @@ struct Design {
     std::span<const shell::Question> bank;
     std::span<const Control> layout;  // in creation order
     int opens_on = 1;                 // the question whose page is shown at start
+    // Where the program's menu has the result command: told to a screen reader once every
+    // question is answered.
+    std::string_view result_menu;
+    std::string_view result_item;
 };
 
 // The number of question `question`'s first option button; they are numbered from 1 through the

@@ -77,8 +77,8 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
                 break;
         }
     }
-    // A screen reader hears the mark with the words the pupil sees beside it.
-    mark_->SetAccessibleDescription(mark_caption->Caption());
+    mark_caption_ = mark_caption;
+    result_command_ = picture::AllAnswered(d.result_menu, d.result_item);
     pages_->SetActivePage(pages_->Pages()[static_cast<std::size_t>(d.opens_on - 1)]);
 }
 
@@ -86,22 +86,23 @@ TRadioButton* GradedForm::OptionButton(int number) const {
     return buttons_.at(static_cast<std::size_t>(number - 1));
 }
 
-void GradedForm::Answer(int question, int position) { Perform(quiz_.Answer(question, position)); }
-void GradedForm::Result() { Perform(quiz_.Result()); }
-void GradedForm::Finish() { Perform(quiz_.Finish()); }
-void GradedForm::Restart() { Perform(quiz_.Restart()); }
+void GradedForm::Answer(int question, int position) {
+    Perform(quiz_.Answer(question, position), Closing::Answered);
+}
+void GradedForm::Result() { Perform(quiz_.Result(), Closing::Unanswered); }
+void GradedForm::Finish() { Perform(quiz_.Finish(), Closing::Unanswered); }
+void GradedForm::Restart() { Perform(quiz_.Restart(), Closing::Unanswered); }
 
-void GradedForm::Perform(const std::vector<Step>& steps) {
+void GradedForm::Perform(const std::vector<Step>& steps, Closing closing) {
+    bool reopened = false;
     for (const Step& s : steps) {
         switch (s.act) {
-            case Act::HideGroup: {
-                // The page stays; the pupil goes on from the tab row.
-                HideAnswered(*groups_.at(static_cast<std::size_t>(s.target - 1)),
-                             [this] { pages_->SetFocus(); });
+            case Act::HideGroup:  // below, once the panels show what the answer did
                 break;
-            }
             case Act::ShowGroup:
                 groups_.at(static_cast<std::size_t>(s.target - 1))->SetVisible(true);
+                Page(s.target)->SetSpokenState({});
+                reopened = true;
                 break;
             case Act::HidePanel:
                 picture_->SetPanelShown(s.target, false);
@@ -120,12 +121,36 @@ void GradedForm::Perform(const std::vector<Step>& steps) {
                 break;
             case Act::WriteMark:
                 mark_->SetCaption(s.text);
+                // Heard with the words the pupil sees before it.
+                mark_->SetAccessibleName(
+                    s.text.empty() ? std::string() : mark_caption_->Caption() + std::string(s.text));
                 mark_->Announce();
                 break;
         }
     }
-    // An emptied mark takes no focus.
-    if (mark_->Focused() && mark_->Caption().empty()) pages_->SetFocus();
+    for (const Step& s : steps) {
+        if (s.act != Act::HideGroup) continue;
+        const int q = s.target;
+        Page(q)->SetSpokenState(closing == Closing::Answered
+                                    ? picture::AnsweredState(picture_->Look(q))
+                                    : std::string(kClosedState));
+        // The page stays; the pupil goes on from the tab row, hearing what the answer did.
+        HideAnswered(*groups_.at(static_cast<std::size_t>(q - 1)), [&] {
+            std::string news = picture_->Summary() + ".";
+            if (AllAnswered()) news += " " + result_command_;
+            pages_->Tell(news);
+        });
+    }
+    // Told on the tab row, where the pupil starts again.
+    if (reopened)
+        pages_->Tell(std::string(kRestarted) + " " + picture_->Summary() + ".");
+}
+
+bool GradedForm::AllAnswered() const {
+    for (int q = 1; q <= quiz_.Questions(); ++q) {
+        if (quiz_.Open(q)) return false;
+    }
+    return true;
 }
 
 }  // namespace screens::graded

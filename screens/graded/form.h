@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/forms.h"
@@ -28,11 +30,23 @@ public:
     forms::TRadioButton* OptionButton(int number) const;
     const GradedQuiz& Quiz() const { return quiz_; }
 
+    // Heard on a page's tab once the finish command closed it unanswered, and after a restart.
+    static constexpr std::string_view kClosedState = "закрыт";
+    static constexpr std::string_view kRestarted = "Тест начат заново.";
+
 private:
-    void Perform(const std::vector<Step>& steps);
+    // How a group the steps hide is closed: by its question's answer, or by a command.
+    enum class Closing { Answered, Unanswered };
+    void Perform(const std::vector<Step>& steps, Closing closing);
+    bool AllAnswered() const;
+    forms::TTabSheet* Page(int question) const {
+        return pages_->Pages().at(static_cast<std::size_t>(question - 1));
+    }
 
     GradedQuiz quiz_;
     forms::TLabel* mark_ = nullptr;
+    forms::TLabel* mark_caption_ = nullptr;
+    std::string result_command_;
     forms::TPageControl* pages_ = nullptr;
     std::vector<forms::TGroupBox*> groups_;
     std::vector<forms::TRadioButton*> buttons_;

@@ -36,19 +36,23 @@ void CoveredPicture::PaintPanelRed(int k) {
     Describe();
 }
 
-// How much of the picture a pupil would see: the tiles open, and those covered in red.
-void CoveredPicture::Describe() {
-    int open = 0, red = 0;
-    for (const forms::TPanel* panel : panels_) {
-        if (!panel->Visible())
-            ++open;
-        else if (panel->Color() == forms::clRed)
-            ++red;
-    }
-    std::string text =
-        "Открыто фрагментов: " + std::to_string(open) + " из " + std::to_string(Count());
-    if (red > 0) text += ", красных: " + std::to_string(red);
-    image_->SetAccessibleDescription(text);
+TileLook CoveredPicture::Look(int k) const {
+    const forms::TPanel* panel = Panel(k);
+    if (!panel->Visible()) return TileLook::Open;
+    return panel->Color() == forms::clRed ? TileLook::Red : TileLook::Covered;
 }
+
+// How much of the picture a pupil would see: the tiles open, and those covered in red.
+std::string CoveredPicture::Summary() const {
+    int open = 0, red = 0;
+    for (int k = 1; k <= Count(); ++k) {
+        const TileLook look = Look(k);
+        open += look == TileLook::Open;
+        red += look == TileLook::Red;
+    }
+    return picture::Summary(open, red, Count());
+}
+
+void CoveredPicture::Describe() { image_->SetAccessibleDescription(Summary()); }
 
 }  // namespace screens::picture

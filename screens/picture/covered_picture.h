@@ -1,10 +1,12 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/forms.h"
+#include "screens/picture/spoken.h"
 #include "screens/picture/tiling.h"
 
 namespace screens::picture {
@@ -31,6 +33,10 @@ public:
     // Changes to the panels that screen readers hear of through the picture's description.
     void SetPanelShown(int k, bool shown);
     void PaintPanelRed(int k);
+
+    TileLook Look(int k) const;
+    // "Открыто фрагментов: 4 из 10", with the red ones where there are any.
+    std::string Summary() const;
 
 private:
     void Describe();

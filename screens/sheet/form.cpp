@@ -81,7 +81,7 @@ void SheetForm::ShowResult() {
     count_label_->SetCaption(result.count);
     verdict_label_->SetCaption(result.verdict);
     // Heard together: the count, then the verdict shown beside it.
-    count_label_->SetAccessibleDescription(result.verdict);
+    count_label_->SetAccessibleName(result.count + std::string(result.verdict));
     count_label_->Announce();
 }
 

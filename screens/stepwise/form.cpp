@@ -1,5 +1,7 @@
 #include "screens/stepwise/form.h"
 
+#include <algorithm>
+
 #include "screens/form.h"
 
 namespace screens::stepwise {
@@ -74,9 +76,10 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
         control->SetBounds(c.bounds);
         if (c.tab_order != kNoTabStop) control->SetTabOrder(c.tab_order);
     }
-    // The link is the keyboard's way on: a tab stop right after the exit button, where the
-    // window opens.
-    const int after = exit_button_->TabOrder();
+    // The link is the keyboard's way on: a tab stop right after the questions, so that Tab
+    // reaches the open question before the link that skips it.
+    int after = 0;
+    for (const TRadioGroup* g : groups_) after = std::max(after, g->TabOrder());
     for (TControl* c : Controls()) {
         if (c != link_ && c->TabOrder() > after) c->SetTabOrder(c->TabOrder() + 1);
     }

@@ -77,8 +77,15 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
 void TabbedForm::Answer(int k) {
     state_.Choose(k, RadioGroup(k)->ItemIndex());
     picture_->SetPanelShown(k, state_.PanelShown(k));
-    // The page stays; the pupil goes on from the tab row.
-    if (!state_.OptionsShown(k)) HideAnswered(*RadioGroup(k), [this] { PageControl1->SetFocus(); });
+    if (state_.OptionsShown(k)) return;
+    TabSheet(k)->SetSpokenState(picture::AnsweredState(picture_->Look(k)));
+    // The page stays; the pupil goes on from the tab row, hearing what the choice uncovered.
+    HideAnswered(*RadioGroup(k), [&] {
+        std::string news = picture_->Summary() + ".";
+        if (state_.AllAnswered())
+            news += " " + picture::AllAnswered(looks::kTestMenu, looks::kResultItem);
+        PageControl1->Tell(news);
+    });
 }
 
 void TabbedForm::ShowResult() {

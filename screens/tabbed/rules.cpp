@@ -12,4 +12,11 @@ void QuizState::Choose(int k, int chosen) {
     answered_[Index(k)] = true;
 }
 
+bool QuizState::AllAnswered() const {
+    for (bool answered : answered_) {
+        if (!answered) return false;
+    }
+    return true;
+}
+
 }  // namespace screens::tabbed

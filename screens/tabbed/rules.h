@@ -48,6 +48,7 @@ public:
     void Choose(int k, int chosen);
 
     bool Answered(int k) const { return answered_.at(Index(k)); }
+    bool AllAnswered() const;
     bool OptionsShown(int k) const { return !Answered(k); }
     bool PanelShown(int k) const { return sheet_.Cell(k) == 0; }
     std::int32_t CorrectCount() const { return sheet_.CorrectCount(); }

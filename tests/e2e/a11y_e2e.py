@@ -30,8 +30,8 @@ class Program:
     caption: str
     bank: tuple
     about: str = None  # the About box's product name, where there is one
-    result: str = ""  # the name the result's label is heard by
-    result_description: str = ""  # and its description (compared trimmed)
+    result: str = ""  # the name the result's label is heard by: with its verdict or caption
+    verdict: str = ""  # sheets: the verdict label's own text (compared trimmed)
     tab_order: tuple = ()  # sheets: the questions in the designed tab order, from 1
     opening: str = ""  # the name of what has the focus at start
     skip_first: bool = False  # stepwise: press the link before answering question 1
@@ -49,8 +49,8 @@ PROGRAMS = {
                        about="Тесты", result=TEN_RIGHT, opening="1 вопрос"),
     "quiz-wordproc": Program("tabbed", "Текстовый процессор Microsoft Word", banks.WORDPROC,
                              about="Тест", result=TEN_RIGHT, opening="1 вопрос"),
-    "quiz-spelling": Program("graded", "Тестируемая программа", banks.SPELLING, result="5",
-                             result_description="Ваша оценка равна:", opening="6 вопрос"),
+    "quiz-spelling": Program("graded", "Тестируемая программа", banks.SPELLING,
+                             result="Ваша оценка равна: 5", opening="6 вопрос"),
     "quiz-keyboard": Program("stepwise", "Клавиатура. Клавиши назначения.", banks.KEYBOARD,
                              about="Тест", result=STEPWISE_RESULT, opening=EXIT,
                              skip_first=True),
@@ -60,18 +60,18 @@ PROGRAMS = {
     "quiz-algorithms": Program("stepwise", "Модели и алгоритмы", banks.ALGORITHMS, about="Тест",
                                result=STEPWISE_RESULT, opening=EXIT),
     "quiz-spreadsheet": Program("sheet", "Тест по Microsoft Excel", banks.SPREADSHEET,
-                                result="10", result_description="Отлично!",
+                                result="10 Отлично!", verdict="Отлично!",
                                 tab_order=tuple(range(1, 11)), opening=EXIT),
     "quiz-safety": Program("sheet", "Правила техники безопасности в компьютерном классе",
-                           banks.SAFETY, result="8", result_description="Отлично!",
+                           banks.SAFETY, result="8 Отлично!", verdict="Отлично!",
                            tab_order=tuple(range(1, 9)), opening=COUNT_BUTTON),
     "quiz-information": Program("sheet", "Информация.Виды работы с информацией.",
-                                banks.INFORMATION, result="10", result_description="Отлично!",
+                                banks.INFORMATION, result="10 Отлично!", verdict="Отлично!",
                                 tab_order=(1, 2, 3, 4, 5, 7, 6, 8, 9, 10),
                                 opening=COUNT_BUTTON),
     "quiz-computing": Program("sheet", "Информация и информационные процессы. Основы "
-                              "вычислительной техники.", banks.COMPUTING, result="10",
-                              result_description="Отлично!", tab_order=tuple(range(1, 11)),
+                              "вычислительной техники.", banks.COMPUTING, result="10 Отлично!",
+                              verdict="Отлично!", tab_order=tuple(range(1, 11)),
                               opening=COUNT_BUTTON),
 }
 
@@ -98,9 +98,14 @@ def _window_of(obj):
     return obj
 
 
+def _tab_named(name, page):
+    """A tab is heard by its caption, then what its page has become and its place."""
+    return name == page or name.startswith(page + ", ")
+
+
 def _on_tab_row(snap, page):
     """The tab row says which page it is on: the tab itself, or the row named by it."""
-    return snap.role in ("page tab", "page tab list") and snap.name == page
+    return snap.role in ("page tab", "page tab list") and _tab_named(snap.name, page)
 
 
 def _in_menu(item, menu):
@@ -157,7 +162,8 @@ class Pupil:
 
     def expect_focus(self, role, name, what):
         got, before = self.focus(what)
-        expect(got.role == role and got.name == name,
+        named = _tab_named(got.name, name) if role == "page tab" else got.name == name
+        expect(got.role == role and named,
                f"{what}: the focus went to {got!r}, not to the {role} {name!r}")
         return got, before
 
@@ -351,9 +357,6 @@ class Pupil:
         got = self.focus_after_menu("the result") if after_menu else self.focus("the result")[0]
         expect(got.role == "label" and got.name == p.result,
                f"the result moved the focus to {got!r}, not to a label {p.result!r}")
-        if p.result_description:
-            expect(got.description.strip() == p.result_description,
-                   f"the result {got!r} is not described as {p.result_description!r}")
 
     def about_box(self):
         back_to = self.focused
@@ -457,13 +460,16 @@ def take_stepwise(pupil):
     """One question at a time: the link shows the next one and takes the focus onto it."""
     p = pupil.program
     bank = p.bank
-    pupil.press("Tab")
-    pupil.expect_focus("link", "Следующий вопрос", "Tab after the exit button")
+    # Tab from the exit button reaches the open question before the link that skips it.
+    passed = pupil.enter_group(bank[0], "Tab from the exit button into the first question")
+    expect(passed == [], f"Tab went through {passed} on its way to the first question")
     first = 1
     if p.skip_first:
         # Skipped, question 1 stays in front of question 2, under question 2's prompt: the
-        # new prompt is read out, and Tab goes on to the options in view, which still say
-        # which question they answer.
+        # new prompt is read out, and Tab goes on past the exit button to the options in
+        # view, which still say which question they answer.
+        pupil.press("Tab")
+        pupil.expect_focus("link", "Следующий вопрос", "Tab after the first question")
         pupil.press("space")
         pupil.expect_focus("label", bank[1][0], "the link pressed with question 1 open")
         pupil.enter_group(bank[0], "Tab from the new prompt to the options in view")
@@ -472,8 +478,6 @@ def take_stepwise(pupil):
         pupil.answer(bank[0], first=True)
         pupil.check_option(pupil.focused, bank[1], 0)
         first = 2
-    else:
-        pupil.enter_group(bank[0], "Tab from the link into the first question")
     for k in range(first, len(bank) + 1):
         question = bank[k - 1]
         prompt = question[0]
@@ -523,7 +527,7 @@ def take_sheet(pupil):
     pupil.press("space")
     pupil.result_heard(after_menu=False)
     verdicts = [n.strip() for n in _labels(pupil)]
-    expect(p.result_description in verdicts, f"no verdict label reads the verdict: {verdicts}")
+    expect(p.verdict in verdicts, f"no verdict label reads the verdict: {verdicts}")
 
 
 def _in_view(pupil, snap):

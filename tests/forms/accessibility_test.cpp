@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/dialogs.h"
@@ -73,6 +74,38 @@ TEST_F(Accessibility, WindowsAreFramesAndDialogsNamedByTheirCaptions) {
     EXPECT_EQ(Name(Of(form->Window())), "Окно");
     EXPECT_EQ(Of(dialog.Window())->role(), QAccessible::Dialog);
     EXPECT_EQ(Name(Of(dialog.Window())), "About");
+}
+
+// A screen reader passes over a dialog's short loose labels ("1.0"): the dialog tells them as its
+// description, in reading order, and its labels label it instead of standing loose. A main
+// window's labels stay as they are.
+TEST_F(Accessibility, ADialogTellsItsLabelsAsItsDescription) {
+    TForm dialog("Dialog");
+    dialog.SetCaption("About");
+    dialog.SetBorderStyle(TBorderStyle::bsDialog);
+    dialog.SetClientSize(300, 200);
+    auto* panel = dialog.Create<TPanel>(&dialog, "Panel1");
+    panel->SetBounds(8, 8, 280, 150);
+    auto* second = dialog.Create<TLabel>(panel, "Second");
+    second->SetBounds(8, 40, 20, 13);
+    second->SetCaption("1.0");
+    auto* first = dialog.Create<TLabel>(panel, "First");
+    first->SetBounds(8, 16, 20, 13);
+    first->SetCaption("Тест");
+    auto* ok = dialog.Create<TButton>(&dialog, "OKButton");
+    ok->SetBounds(100, 170, 75, 25);
+    ok->SetCaption("OK");
+    dialog.Show();
+
+    EXPECT_EQ(Of(dialog.Window())->text(QAccessible::Description).toStdString(), "Тест 1.0");
+    const auto relations = Of(first->Widget())->relations(QAccessible::Label);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations.front().first->object(), dialog.Window());
+
+    auto* loose = form->Create<TLabel>(form.get(), "Loose");
+    loose->SetCaption("Текст");
+    EXPECT_TRUE(Of(form->Window())->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(Of(loose->Widget())->relations(QAccessible::Label).isEmpty());
 }
 
 TEST_F(Accessibility, ChildrenComeInTheOrderOnScreen) {
@@ -296,6 +329,153 @@ TEST_F(Accessibility, FocusMarksAreSolidAndTwoPixelsWide) {
     for (int y = 0; y < option->height(); ++y)
         dark_rows += dark(SurfacePixel(*form, shot, {mid.x(), mid.y() + y})) ? 1 : 0;
     EXPECT_GE(dark_rows, 4);  // top and bottom edges, two rows each
+}
+
+// A label's focus mark keeps all four edges where the label is the lowest control of the window,
+// sits at the edge of a panel, or ends a sheet that scrolls both ways.
+TEST_F(Accessibility, ALabelsFocusMarkIsWholeOnScreen) {
+    enum class Where { LowestOnTheWindow, AtAPanelsEdge, EndOfAScrollingSheet };
+    const std::pair<Where, const char*> cases[] = {
+        {Where::LowestOnTheWindow, "the lowest control of the window"},
+        {Where::AtAPanelsEdge, "at the bottom left of a panel"},
+        {Where::EndOfAScrollingSheet, "the end of a sheet scrolling both ways"},
+    };
+    for (const auto& [where, name] : cases) {
+        SCOPED_TRACE(name);
+        SetUp();
+        auto* button = form->Create<TButton>(form.get(), "Button1");
+        button->SetBounds(16, 300, 100, 25);
+        TWinControl* parent = form.get();
+        QPoint at{150, 330};
+        if (where == Where::AtAPanelsEdge) {
+            auto* panel = form->Create<TPanel>(form.get(), "Panel1");
+            panel->SetBounds(150, 200, 120, 80);
+            panel->SetColor(clSkyBlue);
+            parent = panel;
+            at = {0, 56};
+        } else if (where == Where::EndOfAScrollingSheet) {
+            button->SetBounds(16, 816, 900, 25);
+            at = {448, 820};
+        }
+        auto* label = form->Create<TLabel>(parent, "Label1");
+        label->SetFont({.Name = "Times New Roman", .Height = 21, .Bold = true, .Color = clRed});
+        label->SetBounds(at.x(), at.y(), 0, 0);
+        label->SetCaption("3");
+        ShowAndActivate(*form);
+        label->Announce();
+        ASSERT_EQ(FocusWidget(), label->Widget());
+
+        const QImage shot = Grab(*form);
+        QWidget* w = label->Widget();
+        const QRect r(w->mapTo(form->Surface(), QPoint(0, 0)), w->size());
+        auto dark = [&](int x, int y) {
+            const QPoint window = form->Surface()->mapTo(form->Window(), QPoint(x, y));
+            // Only what the window shows counts: not what lies under a scroll bar.
+            QWidget* top = form->Window()->childAt(window);
+            if (!top || !(top == form->Surface() || form->Surface()->isAncestorOf(top)))
+                return false;
+            return SurfacePixel(*form, shot, {x, y}).lightnessF() < 0.2;
+        };
+        const int m = 4;
+        auto any_dark = [&](int x0, int y0, int x1, int y1) {
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y)
+                    if (dark(x, y)) return true;
+            return false;
+        };
+        const QPoint c = r.center();
+        EXPECT_TRUE(any_dark(c.x(), r.top() - m, c.x(), r.top() + 2)) << "top edge";
+        EXPECT_TRUE(any_dark(c.x(), r.bottom() - 2, c.x(), r.bottom() + m)) << "bottom edge";
+        EXPECT_TRUE(any_dark(r.left() - m, c.y(), r.left() + 2, c.y())) << "left edge";
+        EXPECT_TRUE(any_dark(r.right() - 2, c.y(), r.right() + m, c.y())) << "right edge";
+    }
+}
+
+// The menus as a screen reader meets them from the keyboard: the items of the bar and of the
+// drop-downs, focusable, which of them hold a menu and whether it is open, and after each key the
+// one item reported focused is the one highlighted. (That it is also the focus told last is heard
+// under a real screen reader: offscreen, Qt sends no accessibility events.)
+TEST_F(Accessibility, MenusSayWhichItemIsHighlightedAndWhetherItsMenuIsOpen) {
+    TMainMenu* menu = form->CreateMenu("MainMenu1");
+    TMenuItem* test = menu->Add("N1", "Тест");
+    test->Add("N2", "Ещё раз")->Add("N3", "Заново");
+    test->Add("N4", "Результат");
+    TMenuItem* help = menu->Add("N5", "Помощь");
+    int about_clicks = 0;
+    help->Add("N6", "О программе")->OnClick = [&](TObject*) { ++about_clicks; };
+    auto* button = form->Create<TButton>(form.get(), "Button1");
+    button->SetBounds(16, 300, 100, 25);
+    ShowAndActivate(*form);
+    auto* bar = form->Window()->findChild<QMenuBar*>();
+
+    ASSERT_EQ(Of(bar)->childCount(), 2);
+    QAccessibleInterface* bar_item = Of(bar)->child(0);
+    EXPECT_EQ(bar_item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(Name(bar_item), "Тест");
+    EXPECT_TRUE(bar_item->state().expandable);
+    EXPECT_TRUE(bar_item->state().collapsed);
+    EXPECT_EQ(Of(bar)->indexOfChild(Of(bar)->child(1)), 1);
+
+    // The names of the items reported focused, the bar's and the open drop-downs'.
+    auto focused = [&] {
+        std::vector<std::string> names;
+        std::vector<QAccessibleInterface*> todo{Of(bar)};
+        while (!todo.empty()) {
+            QAccessibleInterface* i = todo.back();
+            todo.pop_back();
+            for (int k = 0; k < i->childCount(); ++k) {
+                QAccessibleInterface* c = i->child(k);
+                if (c->state().focused) names.push_back(Name(c));
+                if (!c->state().invisible) todo.push_back(c);
+            }
+        }
+        return names;
+    };
+    auto press = [&](Qt::Key key) {
+        if (QWidget* open = QApplication::activePopupWidget())
+            QTest::keyClick(open, key);
+        else
+            PressKey(*form, key);
+        QCoreApplication::processEvents();
+    };
+    struct Step {
+        Qt::Key key;
+        std::vector<std::string> focused;
+    };
+    const Step steps[] = {
+        {Qt::Key_F10, {"Тест"}},     {Qt::Key_Right, {"О программе"}},
+        {Qt::Key_Left, {"Ещё раз"}}, {Qt::Key_Right, {"Заново"}},
+        {Qt::Key_Left, {"Ещё раз"}}, {Qt::Key_Down, {"Результат"}},
+        {Qt::Key_Escape, {"Тест"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        press(step.key);
+        std::vector<std::string> now = focused();
+        // The item that opened a drop-down stays highlighted under it, and only the drop-down's
+        // item counts.
+        if (now.size() > 1) now.erase(now.begin(), now.end() - 1);
+        EXPECT_EQ(now, step.focused);
+        if (step.key == Qt::Key_F10) {
+            EXPECT_TRUE(bar_item->state().expanded);
+            EXPECT_TRUE(bar_item->state().focusable);
+            ASSERT_EQ(bar_item->childCount(), 1);
+            QAccessibleInterface* dropdown = bar_item->child(0);
+            EXPECT_EQ(dropdown->role(), QAccessible::PopupMenu);
+            EXPECT_EQ(Name(dropdown), "Тест");
+            EXPECT_EQ(dropdown->childCount(), 2);
+            EXPECT_EQ(dropdown->parent()->object(), bar_item->object());
+        }
+    }
+    EXPECT_TRUE(bar_item->state().collapsed);
+
+    // Enter on the highlighted item still runs it.
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Return);
+    EXPECT_EQ(about_clicks, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

@@ -467,7 +467,7 @@ TEST_F(Controls, EveryControlTellsScreenReadersItsRoleAndText) {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::PageTabList);
-    EXPECT_EQ(bar->child(0)->text(QAccessible::Name).toStdString(), "1 вопрос");
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name).toStdString(), "1 вопрос, 1 из 1");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "support/ui.h"
@@ -79,6 +81,51 @@ TEST(PageControl, PagesShowTheWindowColour) {
     const QImage image = Grab(form);
     const QPoint inside = page->Widget()->mapTo(form.Window(), QPoint(20, 20));
     EXPECT_EQ(image.pixelColor(inside), testing_ui::ToQColor(clSkyBlue));
+}
+
+// What a screen reader hears of each tab: its caption, its page's state and its place; news
+// told on the row rides with the current tab until the page or the focus changes.
+TEST(PageControl, TabsTellTheirStateAndPlaceAndNewsUntilThePupilMovesOn) {
+    TForm form("Form1");
+    form.SetBounds(0, 0, 400, 300);
+    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
+    pages->SetBounds(8, 8, 300, 150);
+    std::vector<TTabSheet*> sheets;
+    for (int k = 1; k <= 3; ++k) {
+        sheets.push_back(form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k)));
+        sheets.back()->SetCaption(std::to_string(k) + " вопрос");
+    }
+    auto* button = form.Create<TButton>(&form, "Button1");
+    button->SetBounds(8, 200, 75, 25);
+    ShowAndActivate(form);
+    auto* bar = static_cast<QTabWidget*>(pages->Widget())->tabBar();
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(bar);
+    auto tab = [&](int i) { return row->child(i)->text(QAccessible::Name).toStdString(); };
+
+    EXPECT_EQ(tab(0), "1 вопрос, 1 из 3");
+    sheets[0]->SetSpokenState("отвечен");
+    EXPECT_EQ(tab(0), "1 вопрос, отвечен, 1 из 3");
+    EXPECT_EQ(row->text(QAccessible::Name).toStdString(), "1 вопрос, отвечен, 1 из 3");
+
+    button->SetFocus();
+    pages->Tell("Новость.");
+    EXPECT_EQ(FocusWidget(), bar);
+    EXPECT_EQ(tab(0), "1 вопрос, отвечен, 1 из 3. Новость.");
+    EXPECT_EQ(tab(1), "2 вопрос, 2 из 3");
+
+    PressKey(form, Qt::Key_End);
+    EXPECT_EQ(pages->ActivePage(), sheets[2]);
+    EXPECT_EQ(tab(0), "1 вопрос, отвечен, 1 из 3");
+    PressKey(form, Qt::Key_Home);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+
+    pages->Tell("Ещё.");
+    PressKey(form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), button->Widget());
+    EXPECT_EQ(tab(0), "1 вопрос, отвечен, 1 из 3");
+
+    sheets[1]->SetCaption("Другой");
+    EXPECT_EQ(tab(1), "Другой, 2 из 3");
 }
 
 }  // namespace

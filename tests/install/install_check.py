@@ -1,17 +1,45 @@
 #!/usr/bin/python3
 """cmake --install of a build into an empty DESTDIR puts every program's executable, menu
 entry, metadata, manual page and icons where the desktop looks for them, and nothing else
-(no tests, no gallery, no libraries or headers).
+(no tests, no gallery, no libraries or headers); the metadata and manual pages carry the
+version and date of the newest entry of debian/changelog.
 
     install_check.py SOURCE_DIR BUILD_DIR
 """
 
+import glob
 import os
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 import layout
+
+
+def changelog(source_dir, field):
+    path = os.path.join(source_dir, "debian/changelog")
+    return subprocess.run(["dpkg-parsechangelog", "-l", path, "-S", field], check=True,
+                          stdout=subprocess.PIPE, text=True).stdout.strip()
+
+
+def check_version(root, source_dir):
+    version = changelog(source_dir, "Version")
+    date = subprocess.run(["date", "-u", "-d", changelog(source_dir, "Date"), "+%Y-%m-%d"],
+                          check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
+    problems = []
+    for metainfo in glob.glob(os.path.join(root, "usr/share/metainfo/*.xml")):
+        release = ElementTree.parse(metainfo).getroot().find("releases/release")
+        shown = (release.get("version"), release.get("date")) if release is not None else None
+        if shown != (version, date):
+            problems.append(f"{os.path.basename(metainfo)}: release {shown}, not {(version, date)}")
+    for manual in glob.glob(os.path.join(root, "usr/share/man/man1/*.1")):
+        with open(manual, encoding="utf-8") as f:
+            header = f.readline()
+        if f'"{date}"' not in header or f" {version}\"" not in header:
+            problems.append(f"{os.path.basename(manual)}: {header.strip()} is not of "
+                            f"{version}, {date}")
+    return problems
 
 
 def main(source_dir, build_dir):
@@ -19,6 +47,7 @@ def main(source_dir, build_dir):
         subprocess.run(["cmake", "--install", build_dir, "--prefix", "/usr"], check=True,
                        stdout=subprocess.DEVNULL, env=dict(os.environ, DESTDIR=destdir))
         problems = layout.check_root(destdir, layout.program_names(source_dir))
+        problems += check_version(destdir, source_dir)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -9,6 +9,21 @@ import xml.etree.ElementTree as ElementTree
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 MENU_CATEGORIES = {"ComputerScience", "Languages"}
+# What a teacher types into a menu's search, and which programs it must find: a desktop finds
+# an entry when the word begins one of its name's or keywords' words.
+SEARCH_WORDS = {
+    "викторина": "all",
+    "тест": "all",
+    "информатика": "all but quiz-spelling",
+    "информатике": "all but quiz-spelling",
+    "безопасность": {"quiz-safety"},
+    "орфография": {"quiz-spelling"},
+    "интернет": {"quiz-internet"},
+    "клавиатура": {"quiz-keyboard"},
+    "алгоритм": {"quiz-algorithms"},
+    "таблица": {"quiz-spreadsheet"},
+    "quiz": "all",
+}
 
 
 def program_names(source_dir):
@@ -84,6 +99,11 @@ def check_program(root, program):
     if component.findtext("launchable[@type='desktop-id']") != program + ".desktop":
         problems.append(f"{found[0]}: its launchable is not {program}.desktop")
     problems += validate(["appstreamcli", "validate", "--no-net", metainfo])
+    licence = component.findtext("project_license")
+    judged = subprocess.run(["appstreamcli", "check-license", licence or ""],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True).stdout
+    if "Free and Open Source: yes" not in judged:
+        problems.append(f"{found[0]}: its licence {licence!r} is not judged free:\n{judged}")
 
     files = expected_files(program, found[0])
     for rel in sorted(files):
@@ -111,9 +131,51 @@ def check_program(root, program):
     return problems, files
 
 
+def search_finds(entry, word):
+    texts = [entry.get("Name", "")] + entry.get("Keywords", "").split(";")
+    return any(w.casefold().startswith(word.casefold()) for t in texts for w in t.split())
+
+
+def check_search(root, programs):
+    problems = []
+    entries = {}
+    for program in programs:
+        path = os.path.join(root, "usr/share/applications", program + ".desktop")
+        if os.path.isfile(path):
+            entries[program] = read_desktop_entry(path)
+    for word, want in SEARCH_WORDS.items():
+        if want == "all":
+            want = set(programs)
+        elif want == "all but quiz-spelling":
+            want = set(programs) - {"quiz-spelling"}
+        found = {p for p, entry in entries.items() if search_finds(entry, word)}
+        if found != want:
+            problems.append(f"a menu search for {word!r} finds {sorted(found)}, "
+                            f"not {sorted(want)}")
+    return problems
+
+
+def check_icons_differ(root, programs):
+    """In a menu or a dock each program is told apart by its icon, at every size."""
+    problems = []
+    for size in [f"{s}x{s}" for s in ICON_SIZES] + ["scalable"]:
+        seen = {}
+        for program in programs:
+            folder = os.path.join(root, "usr/share/icons/hicolor", size, "apps")
+            paths = [os.path.join(folder, program + ext) for ext in (".png", ".svg")]
+            for path in paths:
+                if os.path.isfile(path):
+                    with open(path, "rb") as f:
+                        seen.setdefault(f.read(), []).append(program)
+        for same in seen.values():
+            if len(same) > 1:
+                problems.append(f"the {size} icons of {same} are the same")
+    return problems
+
+
 def check_root(root, programs, also_allowed=lambda rel: False):
     """Problems with a root that should hold exactly these programs and nothing else."""
-    problems = []
+    problems = check_search(root, programs) + check_icons_differ(root, programs)
     owned = set()
     for program in programs:
         found, files = check_program(root, program)

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Checks the built Debian packages as a lab administrator meets them: unpacked into an empty
 root, every program's files are where the desktop looks for them, each package needs the fonts
-its windows are drawn with, the metapackage brings every program, and each program started from
-its menu entry's Exec line shows a window of its own WM_CLASS and exits with code 0.
+its windows are drawn with, the metapackage recommends every program and requires none, the
+.changes beside them lists exactly the files there, and each program started from its menu
+entry's Exec line shows a window of its own WM_CLASS and exits with code 0.
 With --fresh-root the packages are installed with apt into a new minimal Debian root (from
-this machine's apt sources) and the programs run there, on that root's own libraries and fonts.
+this machine's apt sources) and the programs run there, on that root's own libraries and fonts;
+then one program is removed and apt's autoremove must leave the other ten.
 
     package_check.py PACKAGE_DIR [--fresh-root]
 """
@@ -39,9 +41,31 @@ def field(deb, name):
                           text=True).stdout.strip()
 
 
-def depends_names(deb):
-    return {alt.split()[0] for dep in field(deb, "Depends").split(",") if dep.strip()
+def depends_names(deb, name="Depends"):
+    return {alt.split()[0] for dep in field(deb, name).split(",") if dep.strip()
             for alt in dep.split("|")}
+
+
+def check_changes(package_dir):
+    """The .changes lists the packages and build record left here, nothing moved away."""
+    changes = glob.glob(os.path.join(package_dir, "*.changes"))
+    if len(changes) != 1:
+        return [f"{len(changes)} .changes files in {package_dir}, not one"]
+    with open(changes[0], encoding="utf-8") as f:
+        text = f.read()
+    listed = set()
+    in_files = False
+    for line in text.splitlines():
+        if line and not line.startswith(" "):
+            in_files = line == "Files:"
+        elif in_files and line.strip():
+            listed.add(line.split()[-1])
+    present = {os.path.basename(f) for f in glob.glob(os.path.join(package_dir, "*.deb")) +
+               glob.glob(os.path.join(package_dir, "*.buildinfo"))}
+    if listed != present:
+        return [f"{os.path.basename(changes[0])} lists {sorted(listed - present)} that are not "
+                f"there and misses {sorted(present - listed)}"]
+    return []
 
 
 def check_packages(debs, programs):
@@ -52,8 +76,12 @@ def check_packages(debs, programs):
         problems.append(f"no package for {sorted(missing)}")
     if METAPACKAGE not in by_name:
         return problems + [f"no metapackage {METAPACKAGE}"]
-    if depends_names(by_name[METAPACKAGE]) != set(programs):
-        problems.append(f"{METAPACKAGE} depends on {sorted(depends_names(by_name[METAPACKAGE]))}")
+    meta = by_name[METAPACKAGE]
+    if depends_names(meta, "Recommends") != set(programs):
+        problems.append(f"{METAPACKAGE} recommends {sorted(depends_names(meta, 'Recommends'))}")
+    if depends_names(meta) & set(programs):
+        problems.append(f"{METAPACKAGE} depends on {sorted(depends_names(meta) & set(programs))}:"
+                        " removing one program would remove it")
     for program in programs:
         if program in by_name:
             depends = depends_names(by_name[program])
@@ -95,6 +123,32 @@ def install_with_apt(root, debs):
          "apt-get install -y -q " +
          " ".join(shlex.quote(f"{inside}/{os.path.basename(d)}") for d in debs) + " >/dev/null",
          "bookworm", root, sources], check=True, stdout=subprocess.DEVNULL)
+
+
+def installed(root, packages):
+    query = ["chroot", root, "dpkg-query", "-W", "-f=${Package} ${db:Status-Status}\\n"]
+    status = subprocess.run(query + packages, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True).stdout
+    return {line.split()[0] for line in status.splitlines() if line.endswith(" installed")}
+
+
+def check_remove_one(root, programs):
+    """A room that does not need one quiz removes it; the metapackage and the others stay."""
+    gone = programs[0]
+    # As after `apt-get install quizzes`: the programs came with the metapackage.
+    subprocess.run(["chroot", root, "apt-mark", "auto"] + programs, check=True,
+                   stdout=subprocess.DEVNULL)
+    apt = ["chroot", root, "env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "-y", "-q"]
+    for step in (["remove", gone], ["autoremove"]):
+        run = subprocess.run(apt + step, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             text=True)
+        if run.returncode != 0:
+            return [f"apt-get {' '.join(step)} failed:\n{run.stderr}"]
+    left = installed(root, programs + [METAPACKAGE])
+    want = set(programs + [METAPACKAGE]) - {gone}
+    if left != want:
+        return [f"after removing {gone} and autoremove: {sorted(want - left)} gone as well"]
+    return []
 
 
 def start_from_menu(session, root, program, in_root):
@@ -145,7 +199,7 @@ def main():
     programs = layout.program_names(SOURCE_DIR)
     debs = sorted(d for d in glob.glob(os.path.join(args.package_dir, "*.deb"))
                   if "-dbgsym_" not in d)
-    problems = check_packages(debs, programs)
+    problems = check_packages(debs, programs) + check_changes(args.package_dir)
     with tempfile.TemporaryDirectory(prefix="quiz-root-") as root:
         if args.fresh_root:
             install_with_apt(root, debs)
@@ -158,6 +212,8 @@ def main():
         with Session() as session:
             for program in programs:
                 problems += start_from_menu(session, root, program, args.fresh_root)
+        if args.fresh_root:
+            problems += check_remove_one(root, programs)
     for problem in problems:
         print(problem)
     print(f"{len(programs)} programs checked in {len(debs)} packages: "

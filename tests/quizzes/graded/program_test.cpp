@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -410,10 +411,13 @@ TEST_F(Spelling, TheKeyboardAloneTakesTheQuiz) {
     EXPECT_EQ(Mark(), "5");
     QWidget* mark = Find<TLabel>(*form, "Label8")->Widget();
     EXPECT_EQ(FocusWidget(), mark);
-    EXPECT_EQ(mark->accessibleDescription().toStdString(), "Ваша оценка равна: ");
-    // Restart empties the mark, and the focus leaves it for the tab row.
+    // Heard with the words shown before it.
+    EXPECT_EQ(mark->accessibleName().toStdString(), "Ваша оценка равна: 5");
+    // Restart empties the mark, and the focus leaves it for the tab row, which says so.
     Menu("N6");
     EXPECT_EQ(FocusWidget(), tabs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tabs)->text(QAccessible::Name).toStdString(),
+              "6 вопрос, 6 из 6. Тест начат заново. Открыто фрагментов: 0 из 6.");
 }
 
 TEST_F(Spelling, ThePictureTellsScreenReadersWhatIsOpenAndRed) {

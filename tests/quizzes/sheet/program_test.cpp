@@ -250,7 +250,9 @@ TEST_P(SheetProgram, TheKeyboardAloneTakesTheQuiz) {
     EXPECT_EQ(CountText(), std::to_string(Want().questions));
     // Read out with the focus on it; Tab goes on as from the count button.
     EXPECT_EQ(FocusWidget(), Widget(Want().count_label));
-    EXPECT_EQ(Widget(Want().count_label)->accessibleDescription().toStdString(), VerdictText());
+    // Heard with the verdict shown beside it.
+    EXPECT_EQ(Widget(Want().count_label)->accessibleName().toStdString(),
+              CountText() + VerdictText());
     PressKey(*form, Qt::Key_Tab);
     EXPECT_EQ(FocusWidget(), Widget(Want().exit_button));
 }

@@ -299,8 +299,9 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
     std::vector<QWidget*> seen = cycle();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), form->Link()->Widget()), 1);
-    // The link comes right after the exit button.
-    EXPECT_EQ(seen.front(), form->Link()->Widget());
+    // The open question comes first, then the link that skips it.
+    EXPECT_EQ(seen[0]->parentWidget(), form->Group(GroupOf(1))->Widget());
+    EXPECT_EQ(seen[1], form->Link()->Widget());
 
     // Nine clicks on the link: question 1's options lie in front of all the others, which are
     // covered and so out of Tab's way; the result button takes the link's place.
@@ -320,11 +321,14 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
 
 TEST_F(QUIZ_SUITE, SkippingFromTheKeyboardReadsTheNewPromptThenTabReachesTheOptionsInView) {
     PressKey(*form, Qt::Key_Tab);
+    PressKey(*form, Qt::Key_Tab);
     ASSERT_EQ(FocusWidget(), form->Link()->Widget());
     PressKey(*form, Qt::Key_Space);
     EXPECT_EQ(Prompt(), PromptOf(2));
     EXPECT_EQ(FocusWidget(), form->Prompt()->Widget());
-    // Question 1's options still lie in front.
+    // Question 1's options still lie in front: Tab goes on from the link, past the exit button.
+    PressKey(*form, Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), form->ExitButton()->Widget());
     PressKey(*form, Qt::Key_Tab);
     ASSERT_NE(FocusWidget(), nullptr);
     EXPECT_EQ(FocusWidget()->parentWidget(), form->Group(GroupOf(1))->Widget());
@@ -333,14 +337,8 @@ TEST_F(QUIZ_SUITE, SkippingFromTheKeyboardReadsTheNewPromptThenTabReachesTheOpti
 TEST_F(QUIZ_SUITE, TheKeyboardAloneTakesTheQuiz) {
     QWidget* exit = form->ExitButton()->Widget();
     ASSERT_EQ(FocusWidget(), exit);
-    // The link is right after the exit button; Space on it brings question 2.
+    // Tab from the exit button enters question 1's options, a tab stop on their own.
     PressKey(*form, Qt::Key_Tab);
-    ASSERT_EQ(FocusWidget(), form->Link()->Widget());
-    PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
-    // Question 1's options are a tab stop on their own.
-    do PressKey(*form, Qt::Key_Tab);
-    while (FocusWidget()->parentWidget() != form->Group(GroupOf(1))->Widget() &&
-           FocusWidget() != exit);
     for (int k = 1; k <= 10; ++k) {
         QWidget* group = form->Group(GroupOf(k))->Widget();
         ASSERT_EQ(FocusWidget()->parentWidget(), group) << "question " << k;

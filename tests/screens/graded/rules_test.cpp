@@ -288,7 +288,7 @@ Control& Named(std::vector<Control>& rows, std::string_view name) {
 }
 
 bool Fits(const std::vector<Control>& rows, int opens_on = 2) {
-    return IsWellFormed(Design{.window = {}, .bank = kTwo, .layout = rows, .opens_on = opens_on});
+    return IsWellFormed(Design{.window = {}, .bank = kTwo, .layout = rows, .opens_on = opens_on, .result_menu = {}, .result_item = {}});
 }
 
 TEST(GradedLayout, AcceptsTheScreensShape) {

@@ -90,6 +90,7 @@ TEST_P(TabbedState, ChoicesGiveCountAndVisibility) {
         EXPECT_EQ(state.OptionsShown(k), !c.answered.contains(k)) << "options " << k;
         EXPECT_EQ(state.Answered(k), c.answered.contains(k)) << "question " << k;
     }
+    EXPECT_EQ(state.AllAnswered(), c.answered.size() == kQuestions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,33 @@
+# One version for everything: the newest entry of debian/changelog gives the version and the
+# release date that the manual pages and the software-centre metadata show. Included before
+# project(), which takes only the version's leading numbers.
+set(quiz_changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quiz_changelog})
+file(STRINGS ${quiz_changelog} quiz_head LIMIT_COUNT 1)
+if(NOT quiz_head MATCHES "^[a-z0-9.+-]+ \\(([^) ]+)\\)")
+  message(FATAL_ERROR "debian/changelog: no version in its first line: ${quiz_head}")
+endif()
+set(QUIZ_VERSION ${CMAKE_MATCH_1})
+string(REGEX MATCH "^[0-9]+(\\.[0-9]+)*" QUIZ_NUMERIC_VERSION "${QUIZ_VERSION}")
+
+# The trailer line of that entry: " -- Name <address>  Tue, 22 Dec 2026 06:59:44 +0000".
+file(STRINGS ${quiz_changelog} quiz_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT quiz_trailer MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog: no date in its first entry: ${quiz_trailer}")
+endif()
+set(quiz_day ${CMAKE_MATCH_1})
+set(quiz_year ${CMAKE_MATCH_3})
+set(quiz_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND quiz_months ${CMAKE_MATCH_2} quiz_month)
+math(EXPR quiz_month "${quiz_month} + 1")
+if(quiz_month EQUAL 0)
+  message(FATAL_ERROR "debian/changelog: unknown month in ${quiz_trailer}")
+endif()
+string(LENGTH "${quiz_day}" quiz_day_length)
+if(quiz_day_length EQUAL 1)
+  set(quiz_day 0${quiz_day})
+endif()
+if(quiz_month LESS 10)
+  set(quiz_month 0${quiz_month})
+endif()
+set(QUIZ_RELEASE_DATE ${quiz_year}-${quiz_month}-${quiz_day})
