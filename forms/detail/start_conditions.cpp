@@ -59,7 +59,7 @@ void WaitForProbeThreadsToGo() {
             closedir(d);
         }
         if (tasks <= 1) return;
-        usleep(1000);
+        usleep(100);
     }
 }
 
@@ -203,6 +203,15 @@ std::string MemoryShortage() {
     return "not enough memory";
 }
 
+bool LimitsCouldBite() {
+    rlimit processes{}, memory{};
+    const bool few_processes = getuid() != 0 && getrlimit(RLIMIT_NPROC, &processes) == 0 &&
+                               processes.rlim_cur != RLIM_INFINITY && processes.rlim_cur < 10000;
+    const bool little_memory =
+        getrlimit(RLIMIT_AS, &memory) == 0 && memory.rlim_cur != RLIM_INFINITY;
+    return few_processes || little_memory;
+}
+
 // Whether the process could still take a few more libraries' worth of address space.
 bool MemoryIsShort() {
     constexpr std::size_t kRoom = 32u << 20;
@@ -262,7 +271,8 @@ StartConditions PrepareForToolkit(std::string_view program) {
         pthread_attr_destroy(&small);
     }
 #endif
-    c.spare_threads = SpareThreads(kThreadsUsed);
+    // Counted only under a limit that could bite, which most starts have not.
+    c.spare_threads = LimitsCouldBite() ? SpareThreads(kThreadsUsed) : kThreadsUsed;
     // One for the display's events and one for painting, which waits for good on a thread that
     // could not start.
     if (c.spare_threads < 2) {

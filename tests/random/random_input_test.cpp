@@ -172,6 +172,7 @@ public:
     // The results this pupil was shown, by the count of right answers they stood for.
     const std::set<int>& Reached() const { return reached_; }
     int Questions() const { return probe_.questions; }
+    int Starts() const { return starts_; }
     std::string ResultFor(int n) const { return probe_.result_for(n); }
 
 private:
@@ -517,7 +518,7 @@ TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
     for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, OnCrash);
     WatchForHangs(EnvInt("QUIZ_RANDOM_HANG_SECONDS", 60));
     std::set<int> reached;
-    int questions = 0;
+    int questions = 0, starts = 0;
     std::vector<std::string> texts;
     for (std::uint32_t seed : seeds) {
         RandomPupil pupil(seed, events);
@@ -527,6 +528,7 @@ TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
         }
         reached.insert(pupil.Reached().begin(), pupil.Reached().end());
         questions = pupil.Questions();
+        starts += pupil.Starts();
         texts.clear();
         for (int n = 0; n <= questions; ++n) texts.push_back(pupil.ResultFor(n));
     }
@@ -535,8 +537,10 @@ TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
     for (int n = 0; n <= questions; ++n) {
         if (!reached.count(n)) missing += "\n    " + N(n) + " right: \"" + texts[std::size_t(n)] + "\"";
     }
-    std::printf("%s: the runs reached %zu of the %d results (0 to %d right)\n",
-                std::string(ThisSubject().name).c_str(), reached.size(), questions + 1, questions);
+    std::printf("%s: %zu seeds of %d events, %d starts of the program, reached %zu of the %d "
+                "results (0 to %d right)\n",
+                std::string(ThisSubject().name).c_str(), seeds.size(), events, starts,
+                reached.size(), questions + 1, questions);
     if (seeds.size() > 1 && !missing.empty())
         ADD_FAILURE() << "results no run reached:" << missing;
 }
