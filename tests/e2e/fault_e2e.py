@@ -120,7 +120,11 @@ def run(program, scenario):
                 one_line(err, name, "session bus", "without accessibility")
             elif scenario == "few-threads":
                 # Its own thread, the display's and one to paint with: enough, without the bus.
-                proc = start(session, program, preexec_fn=limits(nproc=3, uid=own_user()))
+                env = dict(session.env)
+                if "ASAN_OPTIONS" in env:  # the leak check at exit needs a thread of its own
+                    env["ASAN_OPTIONS"] += ":detect_leaks=0"
+                proc = start(session, program, env=env,
+                             preexec_fn=limits(nproc=3, uid=own_user()))
                 one_line(finish(proc, dpy, main_window()), name, "threads",
                          "without accessibility")
             elif scenario == "too-few-threads":
