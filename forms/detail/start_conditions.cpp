@@ -99,7 +99,6 @@ std::string Unescape(std::string_view value) {
     return out;
 }
 
-// The socket of the first unix: address in a D-Bus address list, or false where there is none.
 bool UnixSocketOf(std::string_view addresses, sockaddr_un& socket_address, socklen_t& length) {
     while (!addresses.empty()) {
         const std::size_t end = addresses.find(';');
@@ -127,54 +126,6 @@ bool UnixSocketOf(std::string_view addresses, sockaddr_un& socket_address, sockl
         }
     }
     return false;
-}
-
-// Whether the bus answers the first step of a connection (it answers "OK" or "REJECTED" to
-// an authentication request) within the time given. A bus that cannot be reached at all is
-// left to the toolkit, which gives up on it at once; only a bus that takes the connection and
-// then says nothing (a stopped or overloaded daemon) would keep the program waiting.
-bool BusIsSilent(std::string_view address, int timeout_ms) {
-    sockaddr_un where{};
-    socklen_t length = 0;
-    if (!UnixSocketOf(address, where, length)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    const long long deadline = NowMs() + timeout_ms;
-    bool silent = false;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&where), length) != 0) {
-        if (errno == EAGAIN || errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            silent = poll(&p, 1, timeout_ms) <= 0;  // its queue of connections stays full
-        }
-        close(fd);
-        return silent;
-    }
-    std::string hello(1, '\0');
-    hello += "AUTH EXTERNAL ";
-    for (char c : std::to_string(geteuid())) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
-        hello += hex;
-    }
-    hello += "\r\n";
-    if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) {
-        close(fd);
-        return false;
-    }
-    silent = true;
-    for (;;) {
-        const long long left = deadline - NowMs();
-        if (left <= 0) break;
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-        char reply[256];
-        const ssize_t n = recv(fd, reply, sizeof reply, 0);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        silent = false;  // a reply, or the bus closed the connection: either way it answers
-        break;
-    }
-    close(fd);
-    return silent;
 }
 
 // Qt falls back from an unusable runtime folder to one it creates in the temporary folder.
@@ -249,6 +200,58 @@ private:
 };
 
 }  // namespace
+
+// The first request is the authentication's: any bus that runs answers it, "OK" or "REJECTED".
+bool BusIsSilent(std::string_view address, int timeout_ms) {
+    sockaddr_un where{};
+    socklen_t length = 0;
+    if (!UnixSocketOf(address, where, length)) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    const long long deadline = NowMs() + timeout_ms;
+    bool silent = false;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&where), length) != 0) {
+        if (errno == EAGAIN || errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            silent = poll(&p, 1, timeout_ms) <= 0;  // its queue of connections stays full
+        }
+        close(fd);
+        return silent;
+    }
+    std::string hello(1, '\0');
+    hello += "AUTH EXTERNAL ";
+    for (char c : std::to_string(geteuid())) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+        hello += hex;
+    }
+    hello += "\r\n";
+    if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) {
+        close(fd);
+        return false;
+    }
+    silent = true;
+    for (;;) {
+        const long long left = deadline - NowMs();
+        if (left <= 0) break;
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        char reply[256];
+        const ssize_t n = recv(fd, reply, sizeof reply, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        silent = false;  // a reply, or the bus closed the connection: either way it answers
+        break;
+    }
+    close(fd);
+    return silent;
+}
+
+std::string BusSocketOf(std::string_view addresses) {
+    sockaddr_un where{};
+    socklen_t length = 0;
+    if (!UnixSocketOf(addresses, where, length)) return {};
+    return std::string(where.sun_path, length - offsetof(sockaddr_un, sun_path));
+}
 
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;

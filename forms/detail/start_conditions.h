@@ -35,6 +35,15 @@ std::string ExplainStartFailure(const QString& held_messages);
 // from creating).
 bool IsStartupNoise(const QString& message);
 
+// The socket the first unix: address of a D-Bus address list names (an abstract one with a
+// leading NUL), or empty where it names none.
+std::string BusSocketOf(std::string_view addresses);
+
+// Whether the bus takes the connection and then leaves a first request unanswered for
+// timeout_ms. A bus that cannot be reached at all is not silent: the toolkit gives up on it at
+// once.
+bool BusIsSilent(std::string_view addresses, int timeout_ms);
+
 // Ends the event loop (exit code 0) when another client destroys `window`'s native window.
 void EndWhenDestroyedOutside(QWidget* window);
 
