@@ -89,9 +89,10 @@ void ReportMissingFonts() {
     if (!QGuiApplication::instance()) return;
     // The list of families, not hasFamily: that resolves aliases through fontconfig, which cost
     // a start-up a fifth of its time.
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed;
     for (const StandIn* s : Used()) {
         if (!checked.insert(s->family).second) continue;
+        if (installed.isEmpty()) installed = QFontDatabase::families();
         if (installed.contains(ToQString(s->family), Qt::CaseInsensitive)) continue;
         missing.push_back(s);
         const std::string program = ToStdString(QCoreApplication::applicationName());
