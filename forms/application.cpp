@@ -57,7 +57,7 @@ public:
             DrawFocusMark(*painter, option->rect.adjusted(3, 3, -3, -3),
                           option->palette.color(QPalette::Button));
         } else if (element == CE_TabBarTab) {
-            DrawFocusMark(*painter, option->rect.adjusted(2, 2, -2, -1),
+            DrawFocusMark(*painter, option->rect.adjusted(1, 2, -1, -1),
                           option->palette.color(QPalette::Window));
         }
     }
@@ -181,6 +181,10 @@ void TApplication::Initialize(std::string_view program_name) {
         static int argc = 1;
         static char* argv[] = {name.data(), nullptr};
         QGuiApplication::setDesktopSettingsAware(false);
+        // A platform theme plugin (gtk3, qt6ct, a desktop's own) would give the widgets its
+        // palettes, fonts and icons class by class, past the layer's palette: a dark one draws
+        // every open option as if chosen. Without the variable Qt takes its plain built-in theme.
+        qunsetenv("QT_QPA_PLATFORMTHEME");
         // Without a session bus (a bare X session) libdbus would launch one through dbus-x11,
         // which outlives the program and writes into the home folder; with no session bus there
         // is no screen reader to talk to either.
@@ -205,6 +209,8 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (!main_form_) {
         main_form_ = form.get();
         main_form_->is_main_ = true;
+    } else {
+        form->owner_ = main_form_;
     }
     forms_.push_back(std::move(form));
 }

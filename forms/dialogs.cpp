@@ -1,6 +1,10 @@
 #include "forms/dialogs.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <optional>
 
 #include "forms/detail/qt.h"
 #include "forms/detail/screen_fit.h"
@@ -9,26 +13,43 @@
 namespace forms {
 
 namespace {
-// Fitted once it has taken its size, which it does as it is shown.
+// Placed by its outer frame, at the given point or centred on the screen, and fitted to the
+// screen once it has taken its size, which it does as it is shown.
 class InformationBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    InformationBox(std::string_view message, const QPoint* at)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
+                      detail::ToQString(message), QMessageBox::Ok),
+          at_(at ? std::optional<QPoint>(*at) : std::nullopt) {}
 
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         const int border = metrics::kDialogBorder;
-        detail::FitToScreen(this,
-                            QMargins(border, metrics::kCaptionHeight + border, border, border));
+        const QMargins frame = detail::ManagersFrame(
+            this, QMargins(border, metrics::kCaptionHeight + border, border, border));
+        QPoint corner;
+        if (at_) {
+            corner = *at_;
+        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize outer = size().grownBy(frame);
+            corner = QPoint(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2);
+        }
+        move(corner);
+        detail::FitToScreen(this, frame);
+        detail::PlaceFrame(this, pos());
     }
+
+private:
+    std::optional<QPoint> at_;
 };
 
 int ShowInformation(std::string_view message, const QPoint* at) {
-    InformationBox box(QMessageBox::Information, QStringLiteral("Information"),
-                       detail::ToQString(message), QMessageBox::Ok);
+    InformationBox box(message, at);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    if (at) box.move(*at);
     box.exec();
     return mrOk;
 }

@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "forms/detail/qt.h"
 #include "forms/detail/screen_fit.h"
@@ -145,7 +146,9 @@ void TForm::Show() {
         detail::FitMenuBar(window_);
         if (position_ == TPosition::poScreenCenter) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QSize outer = window_->size().grownBy(frame);
+                // Centred by the frame the window manager draws, as far as it is known.
+                const QSize outer =
+                    window_->size().grownBy(detail::ManagersFrame(window_, frame));
                 const QRect area = screen->availableGeometry();
                 window_->move(area.x() + (area.width() - outer.width()) / 2,
                               area.y() + (area.height() - outer.height()) / 2);
@@ -153,7 +156,18 @@ void TForm::Show() {
         }
         // A screen smaller than the design (a projector, a HiDPI factor) still shows the whole
         // window; its scroll bars reach the rest.
+        designed_width_ = window_->width();
+        designed_height_ = window_->height();
         detail::FitToScreen(window_, frame);
+    }
+    // Any other window stays above the main one under every window manager: transient for the
+    // main window itself, not for the program's group, which some managers let fall behind.
+    if (owner_) {
+        QWidget* main_window = owner_->Window();
+        if (main_window->isVisible() && main_window->windowHandle()) {
+            window_->winId();
+            window_->windowHandle()->setTransientParent(main_window->windowHandle());
+        }
     }
     window_->show();
     window_->raise();
@@ -199,6 +213,9 @@ void TForm::FirstShow() {
             break;
         }
     }
+    if (window_->width() < designed_width_ || window_->height() < designed_height_)
+        detail::OpenFitted(window_, QSize(designed_width_, designed_height_),
+                           QPoint(initial_horz_, initial_vert_), chain);
 }
 
 }  // namespace forms

@@ -86,8 +86,10 @@ private:
     TPosition position_ = TPosition::poDesigned;
     int outer_left_ = 0, outer_top_ = 0;
     int initial_horz_ = 0, initial_vert_ = 0;
+    int designed_width_ = 0, designed_height_ = 0;  // before the window was fitted to the screen
     bool shown_once_ = false;
     bool is_main_ = false;
+    TForm* owner_ = nullptr;  // for any other form, the application's main form
 };
 
 class TApplication {

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "forms/detail/qt.h"
+#include "forms/detail/screen_fit.h"
 #include "forms/metrics.h"
 
 namespace forms::detail {
@@ -555,8 +556,13 @@ FormWindow::FormWindow(FormHooks hooks) : QWidget(nullptr), hooks_(std::move(hoo
     surface->extent_changed = [this] { UpdateExtent(); };
     scroll->setWidget(surface);
     layout->addWidget(scroll);
+    // Only a move of the focus within the window scrolls: the window's own focus coming back as
+    // the window is activated (first of all as it opens) leaves the view where it is.
     focus_changed_ = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget*, QWidget* now) { EnsureVisible(now); });
+                             [this](QWidget* old, QWidget* now) {
+                                 if (old && now && old->window() == now->window())
+                                     EnsureVisible(now);
+                             });
 }
 
 // ~QWidget moves the focus off the dying children and hides them, and ~QObject would drop the
@@ -615,14 +621,7 @@ void FormWindow::UpdateExtent() {
 // Decided here rather than left to the scroll area, which settles its bars only in later
 // events: a view placed before then would be measured without them.
 void FormWindow::UpdateScrollBars() {
-    const QSize extent = surface->Extent(false);
-    const QSize client = scroll->size();
-    const int bar = metrics::kScrollBarWidth;
-    bool across = extent.width() > client.width();
-    bool down = extent.height() > client.height();
-    // A bar on one axis takes room the other axis may then lack.
-    down = down || (across && extent.height() > client.height() - bar);
-    across = across || (down && extent.width() > client.width() - bar);
+    const auto [across, down] = ScrollBarsFor(surface->Extent(false), scroll->size());
     scroll->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }

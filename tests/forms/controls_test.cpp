@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <array>
 #include <memory>
@@ -361,6 +362,10 @@ TEST(Forms, CloseOfTheMainFormEndsTheEventLoopOtherFormsOnlyHide) {
     EXPECT_TRUE(RunLoop([&] { app.Run(); },
                         [&] {
                             other->Show();
+                            // Kept above the main window, which stays usable beside it.
+                            EXPECT_EQ(other->Window()->windowHandle()->transientParent(),
+                                      main_form->Window()->windowHandle());
+                            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                             other->Window()->move(321, 234);
                             other->Close();
                             EXPECT_FALSE(other->Window()->isVisible());

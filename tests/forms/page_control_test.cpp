@@ -83,6 +83,51 @@ TEST(PageControl, PagesShowTheWindowColour) {
     EXPECT_EQ(image.pixelColor(inside), testing_ui::ToQColor(clSkyBlue));
 }
 
+// The focused tab's mark is solid and 2 px wide, and a column of the tab's face keeps it off the
+// caption on both sides, however narrow the designs' tabs are.
+TEST(PageControl, FocusMarkOfTheSelectedTabKeepsOffItsCaption) {
+    PageForm form;
+    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
+    pages->SetBounds(8, 8, 377, 249);
+    for (int k = 1; k <= 6; ++k) {
+        auto* page = form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k));
+        page->SetCaption(std::to_string(k) + " вопрос");
+    }
+    ShowAndActivate(form);
+    auto* bar = static_cast<QTabWidget*>(pages->Widget())->tabBar();
+    ASSERT_EQ(FocusWidget(), bar);
+
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        bar->setCurrentIndex(tab);
+        const QImage shot = Grab(form);
+        const QRect r(bar->mapTo(form.Window(), bar->tabRect(tab).topLeft()),
+                      bar->tabRect(tab).size());
+        auto dark = [&](int x, int y) { return shot.pixelColor(x, y).lightnessF() < 0.2; };
+        const int mid = r.center().y();
+        int left = r.left();
+        while (left < r.right() && !dark(left, mid)) ++left;
+        int right = r.right();
+        while (right > left && !dark(right, mid)) --right;
+        int top = r.top();
+        while (top < r.bottom() && !dark(r.center().x(), top)) ++top;
+        int bottom = r.bottom();
+        while (bottom > top && !dark(r.center().x(), bottom)) --bottom;
+        ASSERT_GT(right - left, 20) << "no mark on tab " << tab;
+        ASSERT_GT(bottom - top, 8) << "no mark on tab " << tab;
+        // The face is near white, shaded from top to bottom; the caption's pixels are darker.
+        auto face = [&](int x, int y) { return shot.pixelColor(x, y).lightness() >= 240; };
+        for (int y = top; y <= bottom; ++y) {
+            for (int d : {0, 1}) {
+                EXPECT_TRUE(dark(left + d, y)) << "tab " << tab << " row " << y;
+                EXPECT_TRUE(dark(right - d, y)) << "tab " << tab << " row " << y;
+            }
+            if (y < top + 2 || y > bottom - 2) continue;
+            EXPECT_TRUE(face(left + 2, y)) << "tab " << tab << " row " << y;
+            EXPECT_TRUE(face(right - 2, y)) << "tab " << tab << " row " << y;
+        }
+    }
+}
+
 // What a screen reader hears of each tab: its caption, its page's state and its place; news
 // told on the row rides with the current tab until the page or the focus changes.
 TEST(PageControl, TabsTellTheirStateAndPlaceAndNewsUntilThePupilMovesOn) {

@@ -123,6 +123,79 @@ TEST(ScreenFit, AMessageBoxAtAPointNearTheCornerIsMovedOntoTheScreen) {
                                         << shown.width() << "x" << shown.height();
 }
 
+// A window shrunk to fit opens where its design opens, not scrolled to its focused button in the
+// far corner: at its left, with the first open question whole where it fits, else from its
+// start. The focus moving later brings the button into view.
+TEST(ScreenFit, AShrunkWindowOpensOnItsFirstQuestionNotOnTheFocusedControl) {
+    struct Case {
+        const char* name;
+        int question_left, question_width;
+        int view_left;  // where the view opens; -1: where the question's right edge shows
+    };
+    const int w = Area().width();
+    const Case cases[] = {
+        {"the question in view at the left", 40, 400, 0},
+        {"the question wider than the view", 40, w + 100, 0},
+        {"the question beyond the view's right edge", w - 200, 300, -1},
+    };
+    for (const Case& c : cases) {
+        TForm form("Form1");
+        form.SetBounds(Area().x(), Area().y() + 10, w + 300, 300);
+        const int client_w = form.ClientWidth();
+        auto* exit = form.Create<TButton>(&form, "Button2");
+        exit->SetBounds(client_w - 100, 200, 91, 33);
+        exit->SetCaption("Выход");
+        exit->SetTabOrder(0);
+        auto* group = form.Create<TRadioGroup>(&form, "RadioGroup1");
+        group->SetBounds(c.question_left, 48, c.question_width, 97);
+        static constexpr std::string_view kItems[] = {"материальные модели",
+                                                      "информационные модели"};
+        group->SetItems(kItems);
+        group->SetTabOrder(1);
+        auto* prompt = form.Create<TLabel>(&form, "Label1");
+        prompt->SetBounds(c.question_left, 24, 0, 0);
+        prompt->SetCaption("1 вопрос.");
+        prompt->SetFocusControl(group);
+        testing_ui::ShowAndActivate(form);
+        ASSERT_EQ(testing_ui::FocusWidget(), exit->Widget()) << c.name;
+
+        auto* scroll = form.Window()->findChild<QScrollArea*>();
+        QScrollBar* across = scroll->horizontalScrollBar();
+        const int view = scroll->viewport()->width();
+        const int want = c.view_left >= 0 ? c.view_left
+                                          : c.question_left + c.question_width - view;
+        EXPECT_EQ(across->value(), want) << c.name;
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << c.name;
+
+        // Tab to the question and back: the button comes into view.
+        testing_ui::PressKey(form, Qt::Key_Tab);
+        testing_ui::PressKey(form, Qt::Key_Backtab);
+        ASSERT_EQ(testing_ui::FocusWidget(), exit->Widget()) << c.name;
+        const QRect seen(exit->Widget()->mapTo(scroll->viewport(), QPoint(0, 0)),
+                         exit->Widget()->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(seen)) << c.name;
+    }
+}
+
+// A window that scrolls by design (a single sheet) keeps its designed opening when it is
+// shrunk too: scrolled to show the focused button.
+TEST(ScreenFit, AShrunkWindowThatScrollsByDesignStillOpensOnItsFocusedButton) {
+    TForm form("Form1");
+    form.SetBounds(Area().x(), Area().y(), Area().width() + 200, 300);
+    auto* button = form.Create<TButton>(&form, "Button1");
+    button->SetBounds(24, Area().height() + 400, 300, 33);
+    button->SetCaption("Число правильных ответов");
+    auto* far = form.Create<TButton>(&form, "Button2");
+    far->SetBounds(Area().width() + 300, 10, 91, 33);
+    far->SetCaption("Выход");
+    testing_ui::ShowAndActivate(form);
+    ASSERT_EQ(testing_ui::FocusWidget(), button->Widget());
+    auto* scroll = form.Window()->findChild<QScrollArea*>();
+    const QRect seen(button->Widget()->mapTo(scroll->viewport(), QPoint(0, 0)),
+                     button->Widget()->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(seen));
+}
+
 TEST(MenuBar, KeepsTheDesignedHeightWhereItsFontFits) {
     TForm form("Form1");
     form.SetBounds(Area().x() + 10, Area().y() + 10, 400, 200);
