@@ -316,7 +316,31 @@ void LetGoOfSessionBus() {
 }
 }  // namespace
 
+namespace {
+std::string running_program;
+QtMessageHandler handler_before = nullptr;
+
+// Qt's words for memory it could not have (an image, the window's buffer) are followed by many
+// lines about painters without a device; the first of them is preceded by the cause in words.
+void SayWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static bool said = false;
+    if (!said && (text.contains(QLatin1String("out of memory"), Qt::CaseInsensitive) ||
+                  text.contains(QLatin1String("Cannot allocate memory")))) {
+        said = true;
+        std::fprintf(stderr, "%s: %s; its window may not be drawn\n", running_program.c_str(),
+                     MemoryShortage().c_str());
+        std::fflush(stderr);
+    }
+    if (handler_before)
+        handler_before(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+}  // namespace
+
 void AdaptToolkit(std::string_view program, const StartConditions& c) {
+    running_program = program;
+    if (!handler_before) handler_before = qInstallMessageHandler(SayWhenMemoryRunsOut);
     // Painting splits large fills among threads, by default one a core; each costs a stack.
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(c.spare_threads >= kThreadsUsed ? 2 : 1);
