@@ -195,14 +195,14 @@ def main():
         print(f"unknown program {name}")
         return 2
 
-    def run_or_skip(program, scenario):
+    scenarios = SCENARIOS if args.scenario == "all" else [args.scenario]
+    failed = 0
+    for scenario in scenarios:
         try:
-            run(program, scenario)
+            failed += run_cases(args.program, [scenario], run)
         except Skip as e:
             print(f"skip {name} {scenario}: {e}")
-
-    scenarios = SCENARIOS if args.scenario == "all" else [args.scenario]
-    return run_cases(args.program, scenarios, run_or_skip)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
