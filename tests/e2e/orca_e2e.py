@@ -1,0 +1,298 @@
+#!/usr/bin/python3
+"""Takes a real program's whole quiz with the keyboard alone under Orca, the screen reader, and
+checks what Orca says at every step, as a blind pupil hears it: the window on start, each
+question's prompt and option with its place, the choice, what it uncovered, the result with its
+verdict or mark, the About and Instructions boxes, the way out. One answer is wrong, so the
+verdict or mark is not the top one and a tile stays closed (or turns red).
+
+    orca_e2e.py PROGRAM
+
+Exits with 77 (skipped) where Orca cannot run; the accessibility-bus run (a11y_e2e.py) still
+checks the same program there.
+"""
+
+import os
+import re
+import subprocess
+import sys
+from dataclasses import dataclass
+
+from a11y_e2e import COUNT_BUTTON, EXIT, PROGRAMS
+from orca import SKIP_RETURN_CODE, NotHeard, Orca, missing, said
+from session import Session
+
+RADIO = "not selected radio button"
+NEXT = "Следующий вопрос link"
+RESULT_BUTTON = "Результат тестирования"
+INSTRUCTIONS = "Будьте внимательны при выборе варианта ответа!Повторный выбор ответа на вопрос " \
+               "недоступен!"
+SPELLING_HELP = "Если ответить правильно на все вопросы то откроется вся картинка"
+ANY = re.compile(".*", re.S)
+
+
+@dataclass(frozen=True)
+class Run:
+    wrong: tuple = (2,)  # the questions answered wrong, from 1
+    verdict: str = "Хорошо!"  # what the count earns
+    instructions: str = "Инструкция"  # the menu item's caption
+
+
+# Eight questions: seven right is still the top verdict.
+RUNS = {"quiz-safety": Run(wrong=(2, 3)), "quiz-wordproc": Run(instructions="Иструкция")}
+
+
+def option_heard(options, i):
+    return [options[i], RADIO, f"{i + 1} из {len(options)}"]
+
+
+def entering(question):
+    """What entering a question says: its group, its first option and that option's place."""
+    prompt, _, options = question
+    return [f"{prompt} panel", *option_heard(options, 0)]
+
+
+class Pupil:
+    def __init__(self, orca, name, path):
+        self.orca = orca
+        self.name = name
+        self.program = PROGRAMS[name]
+        self.run = RUNS.get(name, Run())
+        self.bank = self.program.bank
+        self.right = 0
+
+    def press(self, key, expected, what):
+        return self.orca.press(key, expected, f"{what} ({key})")
+
+    def choose(self, k, then, what=None):
+        """Arrows to the chosen option of question k, Space; `then` is what Space must say after
+        "selected"."""
+        prompt, right, options = self.bank[k - 1]
+        wrong = k in self.run.wrong
+        pick = (0 if right else 1) if wrong else right
+        what = what or f"question {k}"
+        if k == self.first:
+            # Up and Down wrap round the options; arrows only move.
+            self.press("Up", option_heard(options, len(options) - 1), f"{what}: Up from the top")
+            self.press("Down", option_heard(options, 0), f"{what}: Down from the bottom")
+        for i in range(1, pick + 1):
+            self.press("Down", option_heard(options, i), f"{what}: Down to option {i + 1}")
+        self.right += not wrong
+        self.press("space", ["selected", *then(wrong)],
+                   f"{what}: choosing {options[pick]!r} ({'wrong' if wrong else 'right'})")
+
+    def enter(self, question, what, limit=4):
+        """Tab until the question's group is heard; that Tab says the whole entry."""
+        for _ in range(limit):
+            got = self.orca.press("Tab", [ANY], f"{what} (Tab)")
+            if any(said(u, f"{question[0]} panel") for u in got):
+                self.orca.heard(entering(question), f"{what} (Tab)", since=len(
+                    self.orca.log.utterances) - len(got))
+                return
+        raise NotHeard(f"{self.name}: {what}: {limit} presses of Tab never reached "
+                       f"{question[0]!r}; last heard {' | '.join(got)}")
+
+    def menu(self, path, expected, what):
+        """F10, then Down (and Right to the next menu, or into a submenu) until Orca says each
+        item of `path` after the first, then Enter: driven by what is heard, as a pupil does."""
+        key = self._menu_key
+        key("F10", f"{what}: F10")
+        for depth, item in enumerate(path[1:]):
+            if depth and any(_menu_item(u, item)
+                             for u in key("Right", f"{what}: Right into {path[depth]!r}")):
+                continue
+            seen = []
+            for _ in range(12):
+                heard = key("Down", f"{what}: Down to {item!r}")
+                if any(_menu_item(u, item) for u in heard):
+                    break
+                # Round the whole drop-down (or a drop-down of one item): the next menu.
+                if not heard or heard[-1] in seen:
+                    if any(_menu_item(u, item)
+                           for u in key("Right", f"{what}: Right to the next menu")):
+                        break
+                    seen = []
+                seen += heard
+            else:
+                raise NotHeard(f"{self.name}: {what}: the menu never said {item!r}")
+        return self.press("Return", expected, f"{what}: {' > '.join(path)}")
+
+    def _menu_key(self, key, what):
+        """What a key in the menus says: nothing, where it has nowhere to go."""
+        try:
+            return self.orca.press(key, [ANY], what, timeout=4)
+        except NotHeard:
+            return []
+
+    # The four designs
+
+    def tabbed(self):
+        n = len(self.bank)
+        graded = self.program.design == "graded"
+        order = [n] + list(range(1, n)) if graded else list(range(1, n + 1))
+        self.first = order[0]
+        opened = red = 0
+        for step, k in enumerate(order):
+            question = self.bank[k - 1]
+            self.press("Tab", entering(question), f"question {k}: entering it")
+
+            def news(wrong):
+                nonlocal opened, red
+                opened += not wrong
+                red += wrong and graded
+                tile = ("красный" if graded else "закрыт") if wrong else "открыт"
+                tiles = f"Открыто фрагментов: {opened} из {n}" + (f", красных: {red}"
+                                                                   if red else "")
+                done = ""
+                if step == len(order) - 1:
+                    menu = "Меню" if graded else "Тест"
+                    done = f" Все вопросы отвечены. Результат: меню «{menu}», пункт «Результат»."
+                return [f"{k} вопрос, отвечен, фрагмент {tile}, {k} из {n}. {tiles}.{done} "
+                        "page tab list"]
+            self.choose(k, news)
+            if step + 1 < len(order):
+                nxt = order[step + 1]
+                key = "Home" if nxt == 1 and k != 2 else "Right"
+                self.press(key, [f"{nxt} вопрос, {nxt} из {n} page tab"], f"to question {nxt}")
+        # Along the answered row: each tab says what its question uncovered.
+        first_tile = "открыт" if 1 not in self.run.wrong else ("красный" if graded else "закрыт")
+        self.press("Home", [f"1 вопрос, отвечен, фрагмент {first_tile}, 1 из {n} page tab"],
+                   "the first tab")
+        end_tile = "открыт" if n not in self.run.wrong else "закрыт"
+        self.press("End", [f"{n} вопрос, отвечен, фрагмент {end_tile}, {n} из {n} page tab"],
+                   "the last tab")
+        if graded:
+            self.menu(("Меню", "Результат"), ["Ваша оценка равна: 4 label"], "the mark")
+            self.spelling_again()
+        else:
+            self.menu(("Тест", "Результат"),
+                      [f"{self.right} правильных ответов из {n} вопросов label"], "the result")
+
+    def spelling_again(self):
+        n = len(self.bank)
+        red = len(self.run.wrong)
+        self.menu(("Меню", "Тест", "Заново"),
+                  [f"{n} вопрос, {n} из {n}. Тест начат заново. Открыто фрагментов: 0 из {n}, "
+                   f"красных: {red}. page tab list"], "the restart")
+        # The restart lands on the first option again, whatever was chosen before.
+        self.press("Tab", entering(self.bank[n - 1]), f"question {n} after the restart")
+        self.press("shift+Tab", [ANY], "back to the tab row")
+        self.menu(("Меню", "Тест", "Закончить"), ["Ваша оценка равна: 2 label"], "the finish")
+        self.menu(("Справка", "Помощь"), ["alert Information", SPELLING_HELP, "OK push button"],
+                  "the Help box")
+        self.press("Return", [f"{self.program.caption} frame"], "closing the Help box")
+
+    def stepwise(self):
+        n = len(self.bank)
+        self.first = 1
+        self.press("Tab", entering(self.bank[0]), "question 1: entering it from the exit button")
+        for k in range(1, n + 1):
+            if k < n:
+                self.choose(k, lambda wrong: [NEXT])
+                self.press("space" if k % 2 else "Return", entering(self.bank[k]),
+                           f"question {k + 1}: the link")
+            else:
+                self.choose(k, lambda wrong: [f"{RESULT_BUTTON} push button"])
+        self.press("space", [f"{self.right} правильных ответов из {n} вопросов. "
+                             f"{self.run.verdict} label"], "the result")
+
+    def sheet(self):
+        order = self.program.tab_order
+        self.first = order[0]
+        self.enter(self.bank[order[0] - 1], f"question {order[0]}: entering the sheet")
+        for step, k in enumerate(order):
+            if step + 1 < len(order):
+                self.choose(k, lambda wrong, nxt=order[step + 1]: entering(self.bank[nxt - 1]))
+            else:
+                self.choose(k, lambda wrong: [f"{COUNT_BUTTON} push button"])
+        self.press("space", [f"{self.right} {self.run.verdict} label"], "the count")
+
+    # The boxes and the way out
+
+    def boxes(self):
+        about = self.program.about
+        if not about:
+            return
+        frame = f"{self.program.caption} frame"
+        self.menu(("Помощь", "О программе"),
+                  [f"About dialog {about} 1.0 © 2026 the quiz authors Comments", "OK push button"],
+                  "the About box")
+        self.press("Escape", [frame], "closing the About box")
+        self.menu(("Помощь", self.run.instructions),
+                  ["alert Information", INSTRUCTIONS, "OK push button"], "the Instructions")
+        self.press("Return", [frame], "closing the Instructions")
+
+    def leave(self):
+        if self.program.design in ("tabbed", "graded"):
+            menu = "Меню" if self.program.design == "graded" else "Тест"
+            self.menu((menu, "Выход"), [], "leaving")
+            return
+        for _ in range(6):
+            got = self.orca.press("Tab", [ANY], "Tab to the exit button")
+            if any(said(u, f"{EXIT} push button") for u in got):
+                self.orca.keys.press("space")
+                return
+        raise NotHeard(f"{self.name}: Tab never reached {EXIT!r}")
+
+
+def _menu_item(utterance, item):
+    return re.fullmatch(rf"{re.escape(item)}( (expanded|collapsed|menu( item)?))*\.?",
+                        " ".join(utterance.split())) is not None
+
+
+def run(path):
+    name = os.path.basename(path)
+    program = PROGRAMS[name]
+    with Session(accessibility=True) as session:
+        orca = Orca(session, name)
+        try:
+            pupil = Pupil(orca, name, path)
+            output = open(os.path.join(session.scratch, "output"), "w+b")
+            proc = orca.launch([path], stdout=output, stderr=subprocess.STDOUT)
+            if program.design in ("tabbed", "graded"):
+                n = len(program.bank)
+                k = n if program.design == "graded" else 1
+                opening = f"{k} вопрос, {k} из {n} page tab list"
+            else:
+                opening = f"{program.opening} push button"
+            orca.heard([f"{program.caption} frame", opening], "at start", timeout=40)
+            {"tabbed": pupil.tabbed, "graded": pupil.tabbed, "stepwise": pupil.stepwise,
+             "sheet": pupil.sheet}[program.design]()
+            pupil.boxes()
+            pupil.leave()
+            try:
+                code = proc.wait(20)
+            except subprocess.TimeoutExpired:
+                raise NotHeard(f"{name}: the program did not end on {EXIT!r}")
+            output.seek(0)
+            if code != 0:
+                raise NotHeard(f"{name}: exit code {code}; output:\n"
+                               + output.read().decode(errors="replace"))
+        finally:
+            orca.close()
+            if os.environ.get("ORCA_TRANSCRIPT"):
+                for what, got in orca.transcript:
+                    print(f"  {what}: {' | '.join(got)}")
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) != 1 or os.path.basename(args[0]) not in PROGRAMS:
+        print(__doc__)
+        return 2
+    name = os.path.basename(args[0])
+    reason = missing()
+    if reason:
+        print(f"skipped {name}: Orca cannot run here: {reason}; the accessibility-bus test "
+              f"a11y.{name} checks what it would be told")
+        return SKIP_RETURN_CODE
+    try:
+        run(args[0])
+    except NotHeard as e:
+        print(f"FAIL {e}")
+        return 1
+    print(f"ok {name}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
