@@ -130,7 +130,7 @@ class Orca:
     """Orca listening to one session. Each step presses a key (or none) and waits until what
     Orca says holds the expected utterances in order, then until it has been quiet a moment."""
 
-    def __init__(self, session, name="", timeout=20.0, settle=0.5, attempts=4,
+    def __init__(self, session, name="", timeout=20.0, settle=0.3, attempts=4,
                  startup=30.0):
         self.session = session
         self.name = name
@@ -189,10 +189,10 @@ class Orca:
         self.log.read()
         return len(self.log.utterances)
 
-    def heard(self, expected, what, since=None, timeout=None):
+    def heard(self, expected, what, since=None, timeout=None, exact=False):
         """Waits until the utterances since `since` (a mark; default: those not yet taken by a
-        step) hold `expected` in order; returns them all. A failure names the step and what was
-        heard."""
+        step) hold `expected` in order, and, if `exact`, nothing else; returns them all. A
+        failure names the step and what was heard."""
         start = self._last if since is None else since
         deadline = time.monotonic() + (timeout or self.timeout)
         quiet_since = None
@@ -219,15 +219,19 @@ class Orca:
         got = self.log.utterances[start:]
         self.transcript.append((what, got))
         self._last = len(self.log.utterances)
+        if exact and len(got) != len(expected):
+            raise NotHeard(f"{self.name}: {what}: Orca said more than "
+                           f"{' | '.join(map(_show, expected))}: {' | '.join(got)}")
         return got
 
     _last = 0
 
-    def press(self, key, expected, what=None, timeout=None):
+    def press(self, key, expected, what=None, timeout=None, exact=False):
         """Presses `key`, then waits for `expected` among what is said after it."""
         mark = self._mark()
         self.keys.press(key)
-        return self.heard(expected, what or f"after {key}", since=mark, timeout=timeout)
+        return self.heard(expected, what or f"after {key}", since=mark, timeout=timeout,
+                          exact=exact)
 
     def press_until(self, key, found, what, limit=8):
         """Presses `key` until an utterance `found` accepts is heard; returns it."""

@@ -60,8 +60,9 @@ class Pupil:
         self.bank = self.program.bank
         self.right = 0
 
-    def press(self, key, expected, what):
-        return self.orca.press(key, expected, f"{what} ({key})")
+    def press(self, key, expected, what, exact=True):
+        """Presses `key`: Orca must say `expected`, in order, and (where exact) nothing else."""
+        return self.orca.press(key, expected, f"{what} ({key})", exact=exact)
 
     def choose(self, k, then, what=None):
         """Arrows to the chosen option of question k, Space; `then` is what Space must say after
@@ -85,8 +86,8 @@ class Pupil:
         for _ in range(limit):
             got = self.orca.press("Tab", [ANY], f"{what} (Tab)")
             if any(said(u, f"{question[0]} panel") for u in got):
-                self.orca.heard(entering(question), f"{what} (Tab)", since=len(
-                    self.orca.log.utterances) - len(got))
+                self.orca.heard(entering(question), f"{what} (Tab)", exact=True,
+                                since=len(self.orca.log.utterances) - len(got))
                 return
         raise NotHeard(f"{self.name}: {what}: {limit} presses of Tab never reached "
                        f"{question[0]!r}; last heard {' | '.join(got)}")
@@ -114,7 +115,12 @@ class Pupil:
                 seen += heard
             else:
                 raise NotHeard(f"{self.name}: {what}: the menu never said {item!r}")
-        return self.press("Return", expected, f"{what}: {' > '.join(path)}")
+        return self.press("Return", expected, f"{what}: {' > '.join(path)}", exact=bool(expected))
+
+    def result(self, text):
+        """What the result label says when it takes the focus; it keeps the focus after."""
+        self.focus = f"{text} label"
+        return self.focus
 
     def _menu_key(self, key, what):
         """What a key in the menus says: nothing, where it has nowhere to go."""
@@ -161,11 +167,12 @@ class Pupil:
         self.press("End", [f"{n} вопрос, отвечен, фрагмент {end_tile}, {n} из {n} page tab"],
                    "the last tab")
         if graded:
-            self.menu(("Меню", "Результат"), ["Ваша оценка равна: 4 label"], "the mark")
+            self.menu(("Меню", "Результат"), [self.result("Ваша оценка равна: 4")], "the mark")
             self.spelling_again()
         else:
             self.menu(("Тест", "Результат"),
-                      [f"{self.right} правильных ответов из {n} вопросов label"], "the result")
+                      [self.result(f"{self.right} правильных ответов из {n} вопросов")],
+                      "the result")
 
     def spelling_again(self):
         n = len(self.bank)
@@ -175,11 +182,14 @@ class Pupil:
                    f"красных: {red}. page tab list"], "the restart")
         # The restart lands on the first option again, whatever was chosen before.
         self.press("Tab", entering(self.bank[n - 1]), f"question {n} after the restart")
-        self.press("shift+Tab", [ANY], "back to the tab row")
-        self.menu(("Меню", "Тест", "Закончить"), ["Ваша оценка равна: 2 label"], "the finish")
+        self.press("shift+Tab", [f"{n} вопрос, {n} из {n} page tab list"], "back to the tab row")
+        # Nothing answered since the restart: the lowest mark.
+        self.menu(("Меню", "Тест", "Закончить"), [self.result("Ваша оценка равна: 2")],
+                  "the finish")
         self.menu(("Справка", "Помощь"), ["alert Information", SPELLING_HELP, "OK push button"],
                   "the Help box")
-        self.press("Return", [f"{self.program.caption} frame"], "closing the Help box")
+        self.press("Return", [f"{self.program.caption} frame", self.focus],
+                   "closing the Help box", exact=False)
 
     def stepwise(self):
         n = len(self.bank)
@@ -192,8 +202,8 @@ class Pupil:
                            f"question {k + 1}: the link")
             else:
                 self.choose(k, lambda wrong: [f"{RESULT_BUTTON} push button"])
-        self.press("space", [f"{self.right} правильных ответов из {n} вопросов. "
-                             f"{self.run.verdict} label"], "the result")
+        self.press("space", [self.result(f"{self.right} правильных ответов из {n} вопросов. "
+                                         f"{self.run.verdict}")], "the result")
 
     def sheet(self):
         order = self.program.tab_order
@@ -204,7 +214,8 @@ class Pupil:
                 self.choose(k, lambda wrong, nxt=order[step + 1]: entering(self.bank[nxt - 1]))
             else:
                 self.choose(k, lambda wrong: [f"{COUNT_BUTTON} push button"])
-        self.press("space", [f"{self.right} {self.run.verdict} label"], "the count")
+        # The count and its verdict, as the two labels show them side by side.
+        self.press("space", [self.result(f"{self.right} {self.run.verdict}")], "the count")
 
     # The boxes and the way out
 
@@ -212,14 +223,15 @@ class Pupil:
         about = self.program.about
         if not about:
             return
-        frame = f"{self.program.caption} frame"
+        # Closed, each box gives the focus back to the result, and it is read again.
+        back = [f"{self.program.caption} frame", self.focus]
         self.menu(("Помощь", "О программе"),
                   [f"About dialog {about} 1.0 © 2026 the quiz authors Comments", "OK push button"],
                   "the About box")
-        self.press("Escape", [frame], "closing the About box")
+        self.press("Escape", back, "closing the About box", exact=False)
         self.menu(("Помощь", self.run.instructions),
                   ["alert Information", INSTRUCTIONS, "OK push button"], "the Instructions")
-        self.press("Return", [frame], "closing the Instructions")
+        self.press("Return", back, "closing the Instructions", exact=False)
 
     def leave(self):
         if self.program.design in ("tabbed", "graded"):
