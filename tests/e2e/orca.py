@@ -139,6 +139,7 @@ class Orca:
         self.log = None
         self.proc = None
         self.transcript = []  # (step, utterances heard in it), for the failure report
+        self._last = 0  # the first utterance no step has taken yet
         session.adopt(subprocess.Popen(
             ["openbox", "--sm-disable"], env=session.env, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
@@ -195,17 +196,19 @@ class Orca:
         failure names the step and what was heard."""
         start = self._last if since is None else since
         deadline = time.monotonic() + (timeout or self.timeout)
-        quiet_since = None
-        size = None
+        quiet_since = heard_at = size = None
         while True:
             self.log.read()
             got = self.log.utterances[start:]
             missing = _first_missing(expected, got)
             now = time.monotonic()
             if missing is None:
+                # Then quiet for a moment, so that what else the step says is heard with it;
+                # a log that never falls quiet ends the wait too.
+                heard_at = heard_at or now
                 if size != self.log.size:
                     size, quiet_since = self.log.size, now
-                elif now - quiet_since >= self.settle:
+                elif now - quiet_since >= self.settle or now - heard_at >= 10 * self.settle:
                     break
             elif now >= deadline:
                 self.transcript.append((what, got))
@@ -223,8 +226,6 @@ class Orca:
             raise NotHeard(f"{self.name}: {what}: Orca said more than "
                            f"{' | '.join(map(_show, expected))}: {' | '.join(got)}")
         return got
-
-    _last = 0
 
     def press(self, key, expected, what=None, timeout=None, exact=False):
         """Presses `key`, then waits for `expected` among what is said after it."""

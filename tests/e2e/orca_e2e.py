@@ -52,7 +52,7 @@ def entering(question):
 
 
 class Pupil:
-    def __init__(self, orca, name, path):
+    def __init__(self, orca, name):
         self.orca = orca
         self.name = name
         self.program = PROGRAMS[name]
@@ -145,7 +145,7 @@ class Pupil:
                 nonlocal opened, red
                 opened += not wrong
                 red += wrong and graded
-                tile = ("красный" if graded else "закрыт") if wrong else "открыт"
+                tile = self.tile(k)
                 tiles = f"Открыто фрагментов: {opened} из {n}" + (f", красных: {red}"
                                                                    if red else "")
                 done = ""
@@ -157,15 +157,12 @@ class Pupil:
             self.choose(k, news)
             if step + 1 < len(order):
                 nxt = order[step + 1]
-                key = "Home" if nxt == 1 and k != 2 else "Right"
+                key = "Home" if nxt == 1 else "Right"
                 self.press(key, [f"{nxt} вопрос, {nxt} из {n} page tab"], f"to question {nxt}")
         # Along the answered row: each tab says what its question uncovered.
-        first_tile = "открыт" if 1 not in self.run.wrong else ("красный" if graded else "закрыт")
-        self.press("Home", [f"1 вопрос, отвечен, фрагмент {first_tile}, 1 из {n} page tab"],
-                   "the first tab")
-        end_tile = "открыт" if n not in self.run.wrong else "закрыт"
-        self.press("End", [f"{n} вопрос, отвечен, фрагмент {end_tile}, {n} из {n} page tab"],
-                   "the last tab")
+        for key, k in (("Home", 1), ("End", n), ("Left", n - 1)):
+            self.press(key, [f"{k} вопрос, отвечен, фрагмент {self.tile(k)}, {k} из {n} page tab"],
+                       f"the tab of question {k}")
         if graded:
             self.menu(("Меню", "Результат"), [self.result("Ваша оценка равна: 4")], "the mark")
             self.spelling_again()
@@ -174,15 +171,22 @@ class Pupil:
                       [self.result(f"{self.right} правильных ответов из {n} вопросов")],
                       "the result")
 
+    def tile(self, k):
+        """What answering question k did to its tile."""
+        if k not in self.run.wrong:
+            return "открыт"
+        return "красный" if self.program.design == "graded" else "закрыт"
+
     def spelling_again(self):
         n = len(self.bank)
+        k = n - 1  # its last answer was its last option, not its first
         red = len(self.run.wrong)
         self.menu(("Меню", "Тест", "Заново"),
-                  [f"{n} вопрос, {n} из {n}. Тест начат заново. Открыто фрагментов: 0 из {n}, "
+                  [f"{k} вопрос, {k} из {n}. Тест начат заново. Открыто фрагментов: 0 из {n}, "
                    f"красных: {red}. page tab list"], "the restart")
-        # The restart lands on the first option again, whatever was chosen before.
-        self.press("Tab", entering(self.bank[n - 1]), f"question {n} after the restart")
-        self.press("shift+Tab", [f"{n} вопрос, {n} из {n} page tab list"], "back to the tab row")
+        # Open again, the question starts from its first option.
+        self.press("Tab", entering(self.bank[k - 1]), f"question {k} after the restart")
+        self.press("shift+Tab", [f"{k} вопрос, {k} из {n} page tab list"], "back to the tab row")
         # Nothing answered since the restart: the lowest mark.
         self.menu(("Меню", "Тест", "Закончить"), [self.result("Ваша оценка равна: 2")],
                   "the finish")
@@ -190,6 +194,8 @@ class Pupil:
                   "the Help box")
         self.press("Return", [f"{self.program.caption} frame", self.focus],
                    "closing the Help box", exact=False)
+        self.press("Tab", [f"{k} вопрос, закрыт, {k} из {n} page tab list"],
+                   "the finished question")
 
     def stepwise(self):
         n = len(self.bank)
@@ -257,7 +263,7 @@ def run(path):
     with Session(accessibility=True) as session:
         orca = Orca(session, name)
         try:
-            pupil = Pupil(orca, name, path)
+            pupil = Pupil(orca, name)
             output = open(os.path.join(session.scratch, "output"), "w+b")
             proc = orca.launch([path], stdout=output, stderr=subprocess.STDOUT)
             if program.design in ("tabbed", "graded"):
@@ -279,11 +285,17 @@ def run(path):
             if code != 0:
                 raise NotHeard(f"{name}: exit code {code}; output:\n"
                                + output.read().decode(errors="replace"))
-        finally:
-            orca.close()
-            if os.environ.get("ORCA_TRANSCRIPT"):
+        except NotHeard:
+            # What came before the step that failed, to see where the run went.
+            for what, got in orca.transcript[-20:]:
+                print(f"  {what}: {' | '.join(got)}")
+            raise
+        else:
+            if os.environ.get("ORCA_TRANSCRIPT"):  # every step, to read what a run says
                 for what, got in orca.transcript:
                     print(f"  {what}: {' | '.join(got)}")
+        finally:
+            orca.close()
 
 
 def main():
