@@ -143,12 +143,16 @@ class Orca:
         session.adopt(subprocess.Popen(
             ["openbox", "--sm-disable"], env=session.env, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
-        # Orca now and then stalls while it starts: another Orca, in a fresh folder, starts.
+        # Should Orca end or stall while it starts, another starts in a fresh folder.
         for attempt in range(attempts):
             if self._start(attempt, startup):
                 break
         else:
-            raise NotHeard(f"Orca did not start in {attempts} tries of {startup:.0f} s")
+            with open(os.path.join(self.session.scratch, f"orca-{attempts - 1}", "output"),
+                      errors="replace") as f:
+                said = f.read().strip()
+            raise NotHeard(f"Orca did not start in {attempts} tries of {startup:.0f} s"
+                           + (f"; the last said: {said}" if said else ""))
         self.keys = sr.Keyboard(session.display)
 
     def _start(self, attempt, startup):
@@ -157,12 +161,12 @@ class Orca:
         prefs = os.path.join(folder, "prefs")
         os.mkdir(prefs)
         log = os.path.join(folder, "debug.log")
-        self.proc = self.session.adopt(subprocess.Popen(
-            ["/usr/bin/python3", "-c", LAUNCHER, "--disable", "speech", "--disable",
-             "braille", "--user-prefs", prefs, "--debug-file", log],
-            env=self.session.env, cwd=folder, stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "stderr"), "wb"),
-            start_new_session=True))
+        with open(os.path.join(folder, "output"), "wb") as output:
+            self.proc = self.session.adopt(subprocess.Popen(
+                ["/usr/bin/python3", "-c", LAUNCHER, "--disable", "speech", "--disable",
+                 "braille", "--user-prefs", prefs, "--debug-file", log],
+                env=self.session.env, cwd=folder, stdin=subprocess.DEVNULL, stdout=output,
+                stderr=subprocess.STDOUT, start_new_session=True))
         deadline = time.monotonic() + startup
         while time.monotonic() < deadline and self.proc.poll() is None:
             if os.path.exists(log) and Log(log).contains(STARTED):
