@@ -260,11 +260,11 @@ def _menu_item(utterance, item):
 def run(path):
     name = os.path.basename(path)
     program = PROGRAMS[name]
-    with Session(accessibility=True) as session:
+    with Session(accessibility=True) as session, \
+            open(os.path.join(session.scratch, "output"), "w+b") as output:
         orca = Orca(session, name)
         try:
             pupil = Pupil(orca, name)
-            output = open(os.path.join(session.scratch, "output"), "w+b")
             proc = orca.launch([path], stdout=output, stderr=subprocess.STDOUT)
             if program.design in ("tabbed", "graded"):
                 n = len(program.bank)
@@ -272,7 +272,7 @@ def run(path):
                 opening = f"{k} вопрос, {k} из {n} page tab list"
             else:
                 opening = f"{program.opening} push button"
-            orca.heard([f"{program.caption} frame", opening], "at start", timeout=40)
+            orca.heard([f"{program.caption} frame", opening], "at start", timeout=40, exact=True)
             {"tabbed": pupil.tabbed, "graded": pupil.tabbed, "stepwise": pupil.stepwise,
              "sheet": pupil.sheet}[program.design]()
             pupil.boxes()
