@@ -14,6 +14,7 @@
 
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
+#include "forms/detail/start_conditions.h"
 #include "forms/detail/widgets.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
@@ -123,14 +124,19 @@ std::vector<StartupMessage> held_messages;
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
-        held_messages.push_back({type, context.category, text});
+        if (!detail::IsStartupNoise(text)) held_messages.push_back({type, context.category, text});
         return;
     }
     bool no_display = false;
+    QString said;
     for (const StartupMessage& m : held_messages) {
         no_display = no_display || m.text.contains(QLatin1String("connect to display"));
+        said += m.text + QLatin1Char('\n');
     }
-    if (no_display) {
+    const std::string cause = detail::ExplainStartFailure(said + text);
+    if (!cause.empty()) {  // rather than the toolkit's advice to reinstall
+        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(), cause.c_str());
+    } else if (no_display) {
         std::fprintf(stderr,
                      "%s: cannot open its window: no display to show it on (is DISPLAY set "
                      "and the display server running?)\n",
@@ -186,7 +192,9 @@ void TApplication::Initialize(std::string_view program_name) {
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
         detail::UseDesignedFonts();
+        const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
         qt_ = StartToolkit(argc, argv);
+        detail::AdaptToolkit(program_name, conditions);
     }
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);
@@ -212,6 +220,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
     if (!main_form_) return;
     main_form_->Show();
+    detail::EndWhenDestroyedOutside(main_form_->Window());
     QApplication::exec();
     // Every window goes with the main one, an open About box included.
     forms_.clear();

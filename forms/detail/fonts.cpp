@@ -1,10 +1,13 @@
-#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "forms/detail/qt.h"
 
@@ -48,28 +51,66 @@ const StandIn* StandInFor(std::string_view name, int px) {
     return found;
 }
 
+// The stand-ins the windows use, each checked once.
+std::set<const StandIn*>& Used() {
+    static std::set<const StandIn*> used;
+    return used;
+}
+
 // Without the stand-in the toolkit falls back to some other font, whose texts may overrun
-// their designed places; the lab's administrator learns which package is missing.
-void ReportIfMissing(const StandIn& s, std::string_view designed) {
-    static std::set<std::string_view> checked;
-    if (!checked.insert(s.family).second) return;
-    // The list of families, not hasFamily: that resolves aliases through fontconfig, which cost
-    // a start-up a fifth of its time.
-    static const QStringList installed = QFontDatabase::families();
-    if (installed.contains(ToQString(s.family), Qt::CaseInsensitive)) return;
-    const std::string program = ToStdString(QCoreApplication::applicationName());
-    std::fprintf(stderr,
-                 "%s: the font \"%.*s\" (Debian package %.*s), drawn for \"%.*s\", is not "
-                 "installed; texts may not fit their places\n",
-                 program.c_str(), int(s.family.size()), s.family.data(), int(s.package.size()),
-                 s.package.data(), int(designed.size()), designed.data());
+// their designed places; the lab's administrator learns which package is missing, on standard
+// error and, as nobody reads that when the program starts from the menu, in a box.
+void ShowMissing(const std::vector<const StandIn*>& missing) {
+    QString names, packages;
+    for (const StandIn* s : missing) {
+        names += QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(s->family), ToQString(s->package));
+        packages += QLatin1Char(' ') + ToQString(s->package);
+    }
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"),
+        QStringLiteral("Не установлены шрифты, которыми написаны тексты программы:%1\n\n"
+                       "Тексты могут не помещаться на свои места. Администратор может "
+                       "установить шрифты командой\n    sudo apt install%2")
+            .arg(names, packages),
+        QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 }  // namespace
 
+void ReportMissingFonts() {
+    static std::set<std::string_view> checked;
+    static std::vector<const StandIn*> missing;
+    static bool box_due = false;
+    if (!QGuiApplication::instance()) return;
+    // The list of families, not hasFamily: that resolves aliases through fontconfig, which cost
+    // a start-up a fifth of its time.
+    QStringList installed;
+    for (const StandIn* s : Used()) {
+        if (!checked.insert(s->family).second) continue;
+        if (installed.isEmpty()) installed = QFontDatabase::families();
+        if (installed.contains(ToQString(s->family), Qt::CaseInsensitive)) continue;
+        missing.push_back(s);
+        const std::string program = ToStdString(QCoreApplication::applicationName());
+        std::fprintf(stderr,
+                     "%s: the font \"%.*s\" (Debian package %.*s) is not installed; texts may "
+                     "not fit their places\n",
+                     program.c_str(), int(s->family.size()), s->family.data(),
+                     int(s->package.size()), s->package.data());
+    }
+    if (missing.empty() || box_due) return;
+    // Once the windows are built and shown, with every font they use named.
+    box_due = true;
+    QTimer::singleShot(0, [] { ShowMissing(missing); });
+}
+
 QFont ToQFont(const TFont& font) {
     const StandIn* s = StandInFor(font.Name, font.Height);
-    if (s) ReportIfMissing(*s, font.Name);
+    if (s && Used().insert(s).second) ReportMissingFonts();
     QFont q;
     q.setFamilies({ToQString(s ? s->family : font.Name)});
     q.setStyleHint(font.Name == "Times New Roman" ? QFont::Serif : QFont::SansSerif);

@@ -23,4 +23,9 @@ inline QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 // sans-serif one per character height in pixels.
 QFont ToQFont(const TFont& font);
 
+// Names each stand-in the windows use that is not installed, with its package, on standard error,
+// and once the windows show, in a box. Fonts are checked as they are first mapped; calling it
+// again (after the fonts the toolkit finds have changed) checks the ones not yet checked.
+void ReportMissingFonts();
+
 }  // namespace forms::detail

@@ -3,11 +3,11 @@
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
 must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
 hides every font but the serif one from fontconfig: the program must say which fonts it lacks,
-and still work. The runs "without-go" and "without-noto" take one designed face's files away (an
-empty folder mounted over them, in a mount namespace of the program's own), as on a machine
-without that package: without Go, which every program draws, the program takes the system's
-font configuration; Noto Sans only quiz-spelling draws. A program names the face it lacks and
-no other, and still works."""
+in a box and on standard error, and still work. The runs "without-go" and "without-noto" take
+one designed face's files away (an empty folder mounted over them, in a mount namespace of the
+program's own), as on a machine without that package: without Go, which every program draws,
+the program takes the system's font configuration; Noto Sans only quiz-spelling draws. A
+program names the face it lacks and no other, and still works."""
 
 import argparse
 import os
@@ -92,6 +92,9 @@ def run(program_path, screen_name):
         dpy = display.Display(session.display)
         try:
             main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+            if without_fonts:  # said where a teacher sees it, not only on standard error
+                wait_for(lambda: windows_named(dpy, "Не хватает шрифтов"),
+                         "the box naming the missing fonts")
             time.sleep(0.5)
             x, y, w, h = on_screen(main)
             if x < 0 or y < 0 or x + w > width or y + h > height:

@@ -11,6 +11,8 @@
 
 #include "programs.h"
 
+class QWidget;
+
 namespace forms {
 class TForm;
 }
@@ -26,11 +28,21 @@ struct Probe {
     // What the result texts show now, joined; empty before any result.
     std::function<std::string()> result_text;
     // The result the texts must show for `count` right answers (result_text's form).
-    std::function<bool(const std::string& text, int count)> result_is;
+    std::function<std::string(int count)> result_for;
     // The pupil's result command, for the checker to run; null where it is not always offered.
     std::function<void()> ask_result;
     // Answered options may open again only on this screen, by its restart.
     bool restarts = false;
+
+    // What a pupil who means to take the test uses: option i (0-based) of question k, its
+    // number of options, the control that shows the result where it is one the pupil presses
+    // (null while it is not in view), the one that moves on to the next question, and the
+    // restart, each null where the screen has none.
+    std::function<QWidget*(int k, int i)> option;
+    std::function<int(int k)> options;
+    std::function<QWidget*()> result_control;
+    std::function<QWidget*()> next_control;
+    std::function<void()> restart;
 };
 
 // The program under test, as one executable holds it (subject.cpp, built once a program).

@@ -2,6 +2,9 @@
 
 // How the random runs read each screen design's window.
 
+#include <QRadioButton>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -27,6 +30,23 @@ T* Named(const forms::TForm& form, std::string_view name) {
 
 inline std::string N(int n) { return std::to_string(n); }
 
+// A radio group's options as the pupil sees them, top to bottom.
+inline std::vector<QWidget*> OptionsOf(const forms::TControl& group) {
+    std::vector<QWidget*> found;
+    for (QRadioButton* b : group.Widget()->findChildren<QRadioButton*>()) found.push_back(b);
+    std::sort(found.begin(), found.end(),
+              [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    return found;
+}
+
+inline QWidget* At(const std::vector<QWidget*>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
+}
+
+inline QWidget* InView(forms::TControl* c) {
+    return c && c->Widget()->isVisible() ? c->Widget() : nullptr;
+}
+
 template <class Form>
 Probe MakeProbe(Form& form, const Program& program) {
     Probe p;
@@ -35,10 +55,10 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.chosen = [&form](int k) { return form.RadioGroup(k)->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.RadioGroup(k)->Visible(); };
         p.result_text = [&form] { return form.Result()->Caption(); };
-        p.result_is = [](const std::string& text, int n) {
-            return text == N(n) + std::string(shell::kRightOfTen);
-        };
+        p.result_for = [](int n) { return N(n) + std::string(shell::kRightOfTen); };
         p.ask_result = [&form] { form.N2->Click(); };
+        p.option = [&form](int k, int i) { return At(OptionsOf(*form.RadioGroup(k)), i); };
+        p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.RadioGroup(k)).size()); };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
         using screens::stepwise::GroupOf;
         p.questions = screens::stepwise::kQuestions;
@@ -53,9 +73,13 @@ Probe MakeProbe(Form& form, const Program& program) {
             }
             return text;
         };
-        p.result_is = [](const std::string& text, int n) {
-            return text == screens::stepwise::ResultLine(n);
+        p.result_for = [](int n) { return std::string(screens::stepwise::ResultLine(n)); };
+        p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(GroupOf(k))), i); };
+        p.options = [&form](int k) {
+            return static_cast<int>(OptionsOf(*form.Group(GroupOf(k))).size());
         };
+        p.result_control = [&form] { return InView(form.ResultButton()); };
+        p.next_control = [&form] { return InView(form.Link()); };
     } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {
         p.questions = form.Quiz().Questions();
         auto buttons = [&form](int k) {
@@ -81,11 +105,17 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.result_text = [&form, label = "Label" + N(form.Quiz().Questions() + 2)] {
             return Named<forms::TLabel>(form, label)->Caption();
         };
-        p.result_is = [](const std::string& text, int n) {
-            return text == screens::graded::SchoolMark(n);
-        };
+        p.result_for = [](int n) { return std::string(screens::graded::SchoolMark(n)); };
         p.ask_result = [&form] { form.Result(); };
         p.restarts = true;
+        p.option = [buttons](int k, int i) {
+            const auto options = buttons(k);
+            return i >= 0 && i < static_cast<int>(options.size())
+                       ? options[static_cast<std::size_t>(i)]->Widget()
+                       : nullptr;
+        };
+        p.options = [buttons](int k) { return static_cast<int>(buttons(k).size()); };
+        p.restart = [&form] { form.Restart(); };
     } else {
         static_assert(std::is_base_of_v<screens::sheet::SheetForm, Form>);
         p.questions = static_cast<int>(program.right.size());
@@ -104,11 +134,19 @@ Probe MakeProbe(Form& form, const Program& program) {
         };
         const auto rule = program.right.size() == 8 ? screens::sheet::kEightQuestionRule
                                                     : screens::sheet::kTenQuestionRule;
-        p.result_is = [rule](const std::string& text, int n) {
-            return text == N(n) + "|" + std::string(screens::sheet::Verdict(rule, n));
+        p.result_for = [rule](int n) {
+            return N(n) + "|" + std::string(screens::sheet::Verdict(rule, n));
         };
         p.ask_result = [&form, &program] {
             Named<forms::TButton>(form, program.sheet.count_button)->Click();
+        };
+        auto group = [&form](int k) {
+            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k));
+        };
+        p.option = [group](int k, int i) { return At(OptionsOf(*group(k)), i); };
+        p.options = [group](int k) { return static_cast<int>(OptionsOf(*group(k)).size()); };
+        p.result_control = [&form, &program] {
+            return InView(Named<forms::TButton>(form, program.sheet.count_button));
         };
     }
     return p;

@@ -1,23 +1,37 @@
-// A random pupil in the program's real window, started as its main() starts it: clicks at random
-// points and random keys in whatever window is in front (menus, message boxes and the About box
-// included), and after every event the invariants a pupil relies on. Seeded: a failure names
-// its seed, and QUIZ_RANDOM_SEED=<seed> repeats that run alone.
+// A random pupil in the program's real window, started as its main() starts it: now a pupil
+// taking the test (choosing an option of an open question, rightly as often as the start's skill
+// says, moving to the next question, asking for the result, starting again), now clicks at
+// random points and random keys in whatever window is in front (menus, message boxes and the
+// About box included); after every event the invariants a pupil relies on. Each result text a
+// program can show is counted as the runs reach it, and every one must be reached. Seeded: a
+// failure, a crash or a hang names the program and its seed, and QUIZ_RANDOM_SEED=<seed>
+// repeats that run alone.
 //
 // QUIZ_RANDOM_SEED   one seed to run (default: seeds 1 .. QUIZ_RANDOM_SEEDS)
 // QUIZ_RANDOM_SEEDS  how many seeds (default 2)
-// QUIZ_RANDOM_EVENTS events a seed (default 1500)
+// QUIZ_RANDOM_EVENTS events a seed (default 3000)
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <unistd.h>
 #include <deque>
 #include <optional>
 #include <random>
@@ -76,6 +90,49 @@ constexpr Key kKeys[] = {
     {Qt::Key_Menu, Qt::NoModifier, "Menu"},
 };
 
+// What a crash or a hang says, written from a signal handler or a watchdog: the program, its
+// seed and how to repeat it.
+char where_now[256] = "";
+std::atomic<long long> last_turn{0};
+std::atomic<int> event_now{0};
+
+long long NowS() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SayWhere(const char* what) {
+    char line[512];
+    const int n = std::snprintf(line, sizeof line, "\n%s: %s, at event %d; %s\n",
+                                std::string(ThisSubject().name).c_str(), what, event_now.load(),
+                                where_now);
+    if (n > 0) (void)!write(2, line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1)));
+}
+
+extern "C" void OnCrash(int signal_number) {
+    SayWhere(signal_number == SIGABRT ? "aborted" : "crashed");
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+// A program that loops or waits inside one event never reaches the checks again; this does.
+void WatchForHangs(int seconds) {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    std::thread([seconds] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long long last = last_turn.load();
+            if (last != 0 && NowS() - last > seconds) {
+                SayWhere("hangs: no event loop turn for a while");
+                _exit(3);
+            }
+        }
+    }).detach();
+}
+
 class RandomPupil {
 public:
     RandomPupil(std::uint32_t seed, int events) : seed_(seed), budget_(events), rng_(seed) {}
@@ -83,6 +140,9 @@ public:
     // Runs the program until the budget of events is spent, starting it again whenever the
     // pupil ends it. Returns what went wrong, or nothing.
     std::optional<std::string> Run() {
+        std::snprintf(where_now, sizeof where_now,
+                      "seed %u; repeat with QUIZ_RANDOM_SEED=%u QUIZ_RANDOM_EVENTS=%d", seed_, seed_,
+                      budget_);
         while (!failure_ && sent_ < budget_) {
             ending_ = false;
             QTimer::singleShot(0, [this] { Begin(); });
@@ -109,9 +169,16 @@ public:
         return out.str();
     }
 
+    // The results this pupil was shown, by the count of right answers they stood for.
+    const std::set<int>& Reached() const { return reached_; }
+    int Questions() const { return probe_.questions; }
+    int Starts() const { return starts_; }
+    std::string ResultFor(int n) const { return probe_.result_for(n); }
+
 private:
     void Begin() {
         probe_ = ThisSubject().probe(*MainForm());
+        NewPupil();
         first_.assign(static_cast<std::size_t>(probe_.questions + 1), -1);
         shown_result_ = probe_.result_text();
         Check("the start");
@@ -127,8 +194,12 @@ private:
         if (sent_ >= budget_) return End();
         Arm();
         const int number = ++sent_;
+        last_turn = NowS();
+        event_now = number;
         ++sending_;
-        const std::string what = SendOne();
+        std::string what;
+        if (std::uniform_int_distribution<int>(0, 99)(rng_) < focus_) what = ActOnPurpose();
+        if (what.empty()) what = SendOne();
         --sending_;
         Remember(number, what);
         if (!MainForm() || !MainForm()->Window()->isVisible()) {
@@ -176,6 +247,107 @@ private:
             Check("the final result asked for");
         }
         if (MainForm()) MainForm()->Close();
+    }
+
+    // Each test is taken by a pupil of its own: from one who never knows to one who always
+    // does, and from one who mostly fidgets to one who mostly takes the test, so that every
+    // count of right answers comes up, the whole set right and none right included.
+    void NewPupil() {
+        skill_ = std::uniform_int_distribution<int>(0, 10)(rng_) / 10.0;
+        constexpr int kFocus[] = {50, 80, 95};
+        focus_ = kFocus[std::uniform_int_distribution<int>(0, 2)(rng_)];
+    }
+
+    // The questions still open that the pupil can reach: in view, or on a page a tab shows.
+    std::vector<int> OpenQuestions() const {
+        std::vector<int> open;
+        for (int k = 1; k <= probe_.questions; ++k) {
+            if (probe_.chosen(k) != -1 || !probe_.options_shown(k)) continue;
+            QWidget* w = probe_.option(k, 0);
+            if (w && (w->isVisible() || TabsHolding(w).first)) open.push_back(k);
+        }
+        return open;
+    }
+
+    // The tabs whose hidden page holds w, and that page's index.
+    static std::pair<QTabWidget*, int> TabsHolding(QWidget* w) {
+        for (QWidget* page = w; page; page = page->parentWidget()) {
+            QWidget* stack = page->parentWidget();
+            auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (!tabs) continue;
+            const int index = tabs->indexOf(page);
+            if (index >= 0 && index != tabs->currentIndex()) return {tabs, index};
+        }
+        return {nullptr, -1};
+    }
+
+    static void Press(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+
+    bool AskResult() {
+        if (probe_.result_control) {
+            QWidget* w = probe_.result_control();
+            if (!w) return false;
+            Press(w);
+        } else if (probe_.ask_result) {
+            probe_.ask_result();
+        } else {
+            return false;
+        }
+        asked_since_answer_ = true;
+        return true;
+    }
+
+    // One step of a pupil who means to take the test; empty where there is none to take now.
+    std::string ActOnPurpose() {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return {};
+        std::uniform_int_distribution<int> percent(0, 99);
+        if (percent(rng_) < 5 && AskResult()) return "the result asked for on the way";
+        const std::vector<int> open = OpenQuestions();
+        if (!open.empty()) {
+            const int k = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng_)];
+            const int right = Me().right[static_cast<std::size_t>(k - 1)];
+            const int count = probe_.options(k);
+            int i = right;
+            if (count > 1 && std::uniform_real_distribution<double>(0, 1)(rng_) >= skill_) {
+                i = std::uniform_int_distribution<int>(0, count - 2)(rng_);
+                if (i >= right) ++i;
+            }
+            QWidget* w = probe_.option(k, i);
+            if (!w) return {};
+            if (!w->isVisible()) {
+                const auto [tabs, index] = TabsHolding(w);
+                if (!tabs) return {};
+                QTabBar* bar = tabs->tabBar();
+                if (bar->rect().contains(bar->tabRect(index).center()))
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                      bar->tabRect(index).center());
+                else
+                    bar->setCurrentIndex(index);  // as the bar's arrows would scroll to it
+                return "turns to the page of question " + N(k);
+            }
+            Press(w);
+            asked_since_answer_ = false;
+            return "chooses option " + N(i + 1) + (i == right ? " (right)" : " (wrong)") +
+                   " of question " + N(k);
+        }
+        if (probe_.next_control) {
+            if (QWidget* next = probe_.next_control()) {
+                Press(next);
+                return "moves on to the next question";
+            }
+        }
+        // Every question answered: the result, then a new test.
+        if (!asked_since_answer_ && AskResult()) return "the result asked for at the end";
+        if (probe_.restart && percent(rng_) < 80) {
+            probe_.restart();
+            NewPupil();
+            asked_since_answer_ = false;
+            return "starts the test again";
+        }
+        MainForm()->Close();
+        return "leaves, the test done";
     }
 
     std::string SendOne() {
@@ -298,16 +470,18 @@ private:
         const std::string text = probe_.result_text();
         if (text != shown_result_) {
             // A result is written only on request, from the answers at that moment.
-            if (!text.empty() && !probe_.result_is(text, right))
+            if (!text.empty() && text != probe_.result_for(right))
                 return Fail("result \"" + text + "\" with " + N(right) + " right answers, after " +
                             after);
+            if (!text.empty()) reached_.insert(right);
             if (text.empty() && !probe_.restarts)
                 return Fail("the result \"" + shown_result_ + "\" was cleared by " + after);
             shown_result_ = text;
-        } else if (after.find("result asked") != std::string::npos &&
-                   !probe_.result_is(text, right)) {
-            return Fail("asked for the result with " + N(right) + " right answers, it shows \"" +
-                        text + "\"");
+        } else if (after.find("result asked") != std::string::npos) {
+            if (text != probe_.result_for(right))
+                return Fail("asked for the result with " + N(right) + " right answers, it shows \"" +
+                            text + "\"");
+            reached_.insert(right);
         }
     }
 
@@ -324,12 +498,16 @@ private:
     std::string shown_result_;
     std::deque<std::string> recent_;
     std::optional<std::string> failure_;
+    double skill_ = 0.5;  // the chance that a choice made on purpose is the right one
+    int focus_ = 80;      // the share of events, in per cent, that take the test
+    bool asked_since_answer_ = false;
+    std::set<int> reached_;
 };
 
 class RandomInput : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
-    const int events = EnvInt("QUIZ_RANDOM_EVENTS", 1500);
+    const int events = EnvInt("QUIZ_RANDOM_EVENTS", 3000);
     std::vector<std::uint32_t> seeds;
     if (const int one = EnvInt("QUIZ_RANDOM_SEED", -1); one >= 0) {
         seeds.push_back(static_cast<std::uint32_t>(one));
@@ -337,13 +515,34 @@ TEST_P(RandomInput, InvariantsHoldUnderRandomClicksAndKeys) {
         for (int s = 1; s <= EnvInt("QUIZ_RANDOM_SEEDS", 2); ++s)
             seeds.push_back(static_cast<std::uint32_t>(s));
     }
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, OnCrash);
+    WatchForHangs(EnvInt("QUIZ_RANDOM_HANG_SECONDS", 60));
+    std::set<int> reached;
+    int questions = 0, starts = 0;
+    std::vector<std::string> texts;
     for (std::uint32_t seed : seeds) {
         RandomPupil pupil(seed, events);
         if (const auto failure = pupil.Run()) {
             ADD_FAILURE() << *failure;
-            break;
+            return;
         }
+        reached.insert(pupil.Reached().begin(), pupil.Reached().end());
+        questions = pupil.Questions();
+        starts += pupil.Starts();
+        texts.clear();
+        for (int n = 0; n <= questions; ++n) texts.push_back(pupil.ResultFor(n));
     }
+    // Every count of right answers, so every result line, verdict band and mark there is.
+    std::string missing;
+    for (int n = 0; n <= questions; ++n) {
+        if (!reached.count(n)) missing += "\n    " + N(n) + " right: \"" + texts[std::size_t(n)] + "\"";
+    }
+    std::printf("%s: %zu seeds of %d events, %d starts of the program, reached %zu of the %d "
+                "results (0 to %d right)\n",
+                std::string(ThisSubject().name).c_str(), seeds.size(), events, starts,
+                reached.size(), questions + 1, questions);
+    if (seeds.size() > 1 && !missing.empty())
+        ADD_FAILURE() << "results no run reached:" << missing;
 }
 
 // Named after the program, as its other tests are.

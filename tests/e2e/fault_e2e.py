@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""Starts a real program under the faults a school lab meets: a session bus that takes the
+connection and never answers, a user allowed few or too few threads, little memory, a missing or
+unusable runtime folder, and a main window destroyed by another client. It must open its window
+promptly or say in one line why it cannot, write nothing, and end with code 0 when its window
+goes. One scenario a run: fault_e2e.py PROGRAM [SCENARIO]."""
+
+import argparse
+import os
+import resource
+import signal
+import subprocess
+import sys
+import time
+
+from Xlib import display
+
+from program_e2e import PROGRAMS, TIMEOUT, Failure, check_trace, run_cases, send_close_request
+from program_e2e import wait_for, windows_named
+from session import Session
+
+SCENARIOS = ["silent-bus", "few-threads", "too-few-threads", "memory-600", "memory-85",
+             "runtime-folder", "destroyed-window"]
+
+# Where the window must show even though the bus says nothing: the program waits a second.
+SILENT_BUS_WINDOW_S = 4
+
+
+class Skip(Exception):
+    pass
+
+
+def limits(nproc=None, address_space_mib=None, uid=None):
+    """A preexec_fn: the limits and, for a limit on processes, a user of its own (the root user
+    is exempt from that limit, and other users' processes would count against it)."""
+    def apply():
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        if address_space_mib:
+            size = address_space_mib << 20
+            resource.setrlimit(resource.RLIMIT_AS, (size, size))
+        if uid is not None:
+            os.setgroups([])
+            os.setgid(uid)
+            resource.setrlimit(resource.RLIMIT_NPROC, (nproc, nproc))
+            os.setuid(uid)
+    return apply
+
+
+def own_user():
+    if os.geteuid() != 0:
+        raise Skip("a limit on threads needs a user of its own, which only root can switch to")
+    return 40000 + os.getpid() % 20000
+
+
+def start(session, program, env=None, preexec_fn=None, argv=None):
+    proc = subprocess.Popen(argv or [program], env=env or session.env, cwd="/",
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            preexec_fn=preexec_fn, start_new_session=True)
+    session.adopt(proc)
+    return proc
+
+
+def finish(proc, dpy, window):
+    """Closes the window as the pupil would; the program must end with code 0. Its stderr."""
+    send_close_request(dpy, window)
+    try:
+        code = proc.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after its window was closed")
+    err = proc.stderr.read().decode(errors="replace")
+    if code != 0:
+        raise Failure(f"exit code {code}; stderr:\n{err}")
+    return err
+
+
+def one_line(err, *words):
+    lines = err.splitlines()
+    if len(lines) != 1 or not all(w in lines[0] for w in words):
+        raise Failure(f"stderr is not one line saying {' '.join(words)!r}: {lines!r}")
+
+
+def refuses(session, program, preexec_fn, *words):
+    """The program cannot open its window: one line on stderr, code 1, promptly."""
+    proc = start(session, program, preexec_fn=preexec_fn)
+    try:
+        code = proc.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program neither opened its window nor ended")
+    err = proc.stderr.read().decode(errors="replace")
+    if code != 1:
+        raise Failure(f"exit code {code}, not 1; stderr:\n{err}")
+    one_line(err, *words)
+    if "einstall" in err:
+        raise Failure("it advises reinstalling: " + err)
+
+
+def run(program, scenario):
+    name = os.path.basename(program)
+    caption = PROGRAMS[name][0]
+    sanitized = "ASAN_OPTIONS" in os.environ
+    if scenario.startswith("memory") and sanitized:
+        raise Skip("the sanitizers reserve more address space than any limit leaves")
+    with Session() as session:
+        dpy = display.Display(session.display)
+        try:
+            main_window = lambda: wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+            if scenario == "silent-bus":
+                bus = session._procs[1]  # the display first, then the session bus
+                os.kill(bus.pid, signal.SIGSTOP)
+                try:
+                    began = time.monotonic()
+                    proc = start(session, program)
+                    window = main_window()
+                    took = time.monotonic() - began
+                    if took > SILENT_BUS_WINDOW_S:
+                        raise Failure(f"the window took {took:.1f} s")
+                    err = finish(proc, dpy, window)
+                finally:
+                    os.kill(bus.pid, signal.SIGCONT)
+                one_line(err, name, "session bus", "without accessibility")
+            elif scenario == "few-threads":
+                # Its own thread, the display's and one to paint with: enough, without the bus.
+                env = dict(session.env)
+                if "ASAN_OPTIONS" in env:  # the leak check at exit needs a thread of its own
+                    env["ASAN_OPTIONS"] += ":detect_leaks=0"
+                proc = start(session, program, env=env,
+                             preexec_fn=limits(nproc=3, uid=own_user()))
+                one_line(finish(proc, dpy, main_window()), name, "threads",
+                         "without accessibility")
+            elif scenario == "too-few-threads":
+                refuses(session, program, limits(nproc=2, uid=own_user()), name, "threads")
+            elif scenario == "memory-600":
+                proc = start(session, program, preexec_fn=limits(address_space_mib=600))
+                window = main_window()
+                time.sleep(1)  # painting, where threads of the toolkit's would have taken memory
+                err = finish(proc, dpy, window)
+                if err:
+                    raise Failure("it said: " + err)
+            elif scenario == "memory-85":
+                refuses(session, program, limits(address_space_mib=85), name,
+                        "not enough memory")
+            elif scenario == "runtime-folder":
+                runtime_folder(session, program, dpy, caption)
+            elif scenario == "destroyed-window":
+                proc = start(session, program)
+                window = main_window()
+                time.sleep(0.5)
+                window.destroy()
+                dpy.sync()
+                try:
+                    code = proc.wait(TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    raise Failure("the program lives on without its window")
+                if code != 0:
+                    raise Failure(f"exit code {code}")
+        finally:
+            dpy.close()
+
+
+def runtime_folder(session, program, dpy, caption):
+    """Unset, missing or open to others: nothing is created, nothing is said."""
+    open_folder = os.path.join(session.scratch, "open")
+    os.mkdir(open_folder)
+    os.chmod(open_folder, 0o755)
+    missing = os.path.join(session.scratch, "missing")
+    for case, value in [("unset", None), ("missing", missing), ("0755", open_folder)]:
+        env = {k: v for k, v in session.env.items() if k != "XDG_RUNTIME_DIR"}
+        if value:
+            env["XDG_RUNTIME_DIR"] = value
+        if "ASAN_OPTIONS" in env:  # the leak check cannot run traced
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        trace = os.path.join(session.scratch, "trace-" + case)
+        argv = ["strace", "-f", "-qq", "-o", trace, "-e", "trace=mkdir,mkdirat,open,openat,creat",
+                program]
+        proc = start(session, program, env=env, argv=argv)
+        err = finish(proc, dpy, wait_for(lambda: windows_named(dpy, caption), "the main window")[0])
+        try:
+            check_trace(trace)
+        except Failure as e:
+            raise Failure(f"XDG_RUNTIME_DIR {case}: {e}")
+        if os.path.exists(missing):
+            raise Failure("the missing runtime folder was created")
+        if err:
+            raise Failure(f"XDG_RUNTIME_DIR {case}: it said: {err}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("scenario", nargs="?", default="all", help="one of " + ", ".join(SCENARIOS))
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    name = os.path.basename(args.program)
+    if name not in PROGRAMS:
+        print(f"unknown program {name}")
+        return 2
+
+    scenarios = SCENARIOS if args.scenario == "all" else [args.scenario]
+    failed = 0
+    for scenario in scenarios:
+        try:
+            failed += run_cases(args.program, [scenario], run)
+        except Skip as e:
+            print(f"skip {name} {scenario}: {e}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

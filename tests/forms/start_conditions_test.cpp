@@ -1,0 +1,92 @@
+// The start-up's look at the session bus: which socket an address names, and whether a bus that
+// took the connection answers.
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <thread>
+
+#include "forms/detail/start_conditions.h"
+
+namespace {
+
+using forms::detail::BusIsSilent;
+using forms::detail::BusSocketOf;
+
+struct AddressCase {
+    const char* name;
+    std::string addresses;
+    std::string socket;
+};
+
+TEST(StartConditions, BusSocketOfNamesTheFirstUnixSocket) {
+    const AddressCase cases[] = {
+        {"systemd", "unix:path=/run/user/1000/bus", "/run/user/1000/bus"},
+        {"launched", "unix:abstract=/tmp/dbus-Ab12,guid=0f00", std::string("\0/tmp/dbus-Ab12", 15)},
+        {"escaped", "unix:path=/tmp/a%2cb%3bc", "/tmp/a,b;c"},
+        {"after tcp", "tcp:host=localhost,port=4;unix:path=/b", "/b"},
+        {"guid first", "unix:guid=0f00,path=/c", "/c"},
+        {"disabled", "disabled:", ""},
+        {"listen only", "unix:tmpdir=/tmp", ""},
+        {"empty", "", ""},
+        {"too long", "unix:path=/" + std::string(200, 'x'), ""},
+    };
+    for (const AddressCase& c : cases) EXPECT_EQ(BusSocketOf(c.addresses), c.socket) << c.name;
+}
+
+// A listening socket of the test's own, abstract so that it leaves no file.
+class FakeBus : public testing::Test {
+protected:
+    void SetUp() override {
+        name_ = "quiz-test-bus-" + std::to_string(getpid());
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(listener_, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        name_.copy(a.sun_path + 1, name_.size());
+        ASSERT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&a),
+                       static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name_.size())),
+                  0);
+        ASSERT_EQ(listen(listener_, 4), 0);
+    }
+    void TearDown() override {
+        if (server_.joinable()) server_.join();
+        if (listener_ >= 0) close(listener_);
+    }
+    std::string Address() const { return "unix:abstract=" + name_ + ",guid=00"; }
+
+    int listener_ = -1;
+    std::string name_;
+    std::thread server_;
+};
+
+TEST_F(FakeBus, ABusThatTakesTheConnectionAndSaysNothingIsSilent) {
+    // The kernel completes the connection; nobody ever reads it, as with a stopped daemon.
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(BusIsSilent(Address(), 200));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+}
+
+TEST_F(FakeBus, ABusThatAnswersIsNot) {
+    server_ = std::thread([this] {
+        const int fd = accept(listener_, nullptr, nullptr);
+        char request[256];
+        if (fd >= 0 && read(fd, request, sizeof request) > 0)
+            (void)!write(fd, "REJECTED EXTERNAL\r\n", 19);
+        if (fd >= 0) close(fd);
+    });
+    EXPECT_FALSE(BusIsSilent(Address(), 5000));
+}
+
+TEST(StartConditions, ABusNobodyListensOnIsLeftToTheToolkit) {
+    EXPECT_FALSE(BusIsSilent("unix:abstract=quiz-test-nobody-" + std::to_string(getpid()), 200));
+    EXPECT_FALSE(BusIsSilent("disabled:", 200));
+}
+
+}  // namespace
