@@ -84,6 +84,11 @@ def run(program_path, screen_name):
             with open(config, "w") as f:
                 f.write(FONT_CONFIG.format(home=session.home))
             env["FONTCONFIG_FILE"] = config
+        missing = []
+        if without_fonts:
+            missing = ["fonts-go", "fonts-noto-core", "fonts-dejavu-core"]
+        elif taken and (taken[1] != "fonts-noto-core" or name == "quiz-spelling"):
+            missing = [taken[1]]
         argv = [program_path]
         if taken:
             argv = without(taken[0], argv, empty)
@@ -92,7 +97,7 @@ def run(program_path, screen_name):
         dpy = display.Display(session.display)
         try:
             main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
-            if without_fonts:  # said where a teacher sees it, not only on standard error
+            if missing:  # said where a teacher sees it, not only on standard error
                 wait_for(lambda: windows_named(dpy, "Не хватает шрифтов"),
                          "the box naming the missing fonts")
             time.sleep(0.5)
@@ -117,11 +122,6 @@ def run(program_path, screen_name):
             output = proc.stdout.read().decode(errors="replace")
             if code != 0:
                 raise Failure(f"exit code {code}; output:\n{output}")
-            missing = []
-            if without_fonts:
-                missing = ["fonts-go", "fonts-noto-core", "fonts-dejavu-core"]
-            elif taken and (taken[1] != "fonts-noto-core" or name == "quiz-spelling"):
-                missing = [taken[1]]
             for package in missing:
                 if f"package {package})" not in output:
                     raise Failure(f"no word of the missing {package}; output:\n{output}")
