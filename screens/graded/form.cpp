@@ -87,13 +87,13 @@ TRadioButton* GradedForm::OptionButton(int number) const {
 }
 
 void GradedForm::Answer(int question, int position) {
-    Perform(quiz_.Answer(question, position), Closing::Answered);
+    Perform(quiz_.Answer(question, position), Command::Answer);
 }
-void GradedForm::Result() { Perform(quiz_.Result(), Closing::Unanswered); }
-void GradedForm::Finish() { Perform(quiz_.Finish(), Closing::Unanswered); }
-void GradedForm::Restart() { Perform(quiz_.Restart(), Closing::Unanswered); }
+void GradedForm::Result() { Perform(quiz_.Result(), Command::Result); }
+void GradedForm::Finish() { Perform(quiz_.Finish(), Command::Finish); }
+void GradedForm::Restart() { Perform(quiz_.Restart(), Command::Restart); }
 
-void GradedForm::Perform(const std::vector<Step>& steps, Closing closing) {
+void GradedForm::Perform(const std::vector<Step>& steps, Command command) {
     bool reopened = false;
     for (const Step& s : steps) {
         switch (s.act) {
@@ -121,9 +121,12 @@ void GradedForm::Perform(const std::vector<Step>& steps, Closing closing) {
                 break;
             case Act::WriteMark:
                 mark_->SetCaption(s.text);
-                // Heard with the words the pupil sees before it.
+                // Heard with the words the pupil sees before it; after the finish command, with
+                // the news that the open questions are gone.
                 mark_->SetAccessibleName(
-                    s.text.empty() ? std::string() : mark_caption_->Caption() + std::string(s.text));
+                    s.text.empty() ? std::string()
+                                   : std::string(command == Command::Finish ? kFinished : "") +
+                                         mark_caption_->Caption() + std::string(s.text));
                 mark_->Announce();
                 break;
         }
@@ -131,7 +134,7 @@ void GradedForm::Perform(const std::vector<Step>& steps, Closing closing) {
     for (const Step& s : steps) {
         if (s.act != Act::HideGroup) continue;
         const int q = s.target;
-        Page(q)->SetSpokenState(closing == Closing::Answered
+        Page(q)->SetSpokenState(command == Command::Answer
                                     ? picture::AnsweredState(picture_->Look(q))
                                     : std::string(kClosedState));
         // The page stays; the pupil goes on from the tab row, hearing what the answer did.

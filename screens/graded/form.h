@@ -33,11 +33,12 @@ public:
     // Heard on a page's tab once the finish command closed it unanswered, and after a restart.
     static constexpr std::string_view kClosedState = "закрыт";
     static constexpr std::string_view kRestarted = "Тест начат заново.";
+    // Heard before the mark the finish command writes.
+    static constexpr std::string_view kFinished = "Тест закончен. ";
 
 private:
-    // How a group the steps hide is closed: by its question's answer, or by a command.
-    enum class Closing { Answered, Unanswered };
-    void Perform(const std::vector<Step>& steps, Closing closing);
+    enum class Command { Answer, Result, Finish, Restart };
+    void Perform(const std::vector<Step>& steps, Command command);
     bool AllAnswered() const;
     forms::TTabSheet* Page(int question) const {
         return pages_->Pages().at(static_cast<std::size_t>(question - 1));

@@ -188,7 +188,8 @@ class Pupil:
         self.press("Tab", entering(self.bank[k - 1]), f"question {k} after the restart")
         self.press("shift+Tab", [f"{k} вопрос, {k} из {n} page tab list"], "back to the tab row")
         # Nothing answered since the restart: the lowest mark.
-        self.menu(("Меню", "Тест", "Закончить"), [self.result("Ваша оценка равна: 2")],
+        self.menu(("Меню", "Тест", "Закончить"),
+                  [self.result("Тест закончен. Ваша оценка равна: 2")],
                   "the finish")
         self.menu(("Справка", "Помощь"), ["alert Information", SPELLING_HELP, "OK push button"],
                   "the Help box")

@@ -253,10 +253,14 @@ TEST_F(Spelling, FinishClosesOpenQuestions) {
 
 TEST_F(Spelling, FinishThenResultGivesTheSameMark) {
     for (int q = 1; q <= 5; ++q) Choose(kRightButtons[static_cast<std::size_t>(q - 1)]);
+    QWidget* mark = Find<TLabel>(*form, "Label8")->Widget();
     Menu("N7");
     EXPECT_EQ(Mark(), "4");
+    // A screen reader hears that the test is over, then the mark with its words.
+    EXPECT_EQ(mark->accessibleName().toStdString(), "Тест закончен. Ваша оценка равна: 4");
     Menu("N2");
     EXPECT_EQ(Mark(), "4");
+    EXPECT_EQ(mark->accessibleName().toStdString(), "Ваша оценка равна: 4");
 }
 
 TEST_F(Spelling, RestartAfterFinishStartsAfresh) {
