@@ -60,17 +60,22 @@ def start(session, program, env=None, preexec_fn=None, argv=None):
     return proc
 
 
-def finish(proc, dpy, window):
-    """Closes the window as the pupil would; the program must end with code 0. Its stderr."""
-    send_close_request(dpy, window)
+def ended(proc, wanted, stuck):
+    """The program's stderr once it ends with code `wanted`; `stuck` says what it failed to do."""
     try:
         code = proc.wait(TIMEOUT)
     except subprocess.TimeoutExpired:
-        raise Failure("the program did not end after its window was closed")
+        raise Failure(stuck)
     err = proc.stderr.read().decode(errors="replace")
-    if code != 0:
-        raise Failure(f"exit code {code}; stderr:\n{err}")
+    if code != wanted:
+        raise Failure(f"exit code {code}, not {wanted}; stderr:\n{err}")
     return err
+
+
+def finish(proc, dpy, window):
+    """Closes the window as the pupil would; the program must end with code 0. Its stderr."""
+    send_close_request(dpy, window)
+    return ended(proc, 0, "the program did not end after its window was closed")
 
 
 def one_line(err, *words):
@@ -82,13 +87,7 @@ def one_line(err, *words):
 def refuses(session, program, preexec_fn, *words):
     """The program cannot open its window: one line on stderr, code 1, promptly."""
     proc = start(session, program, preexec_fn=preexec_fn)
-    try:
-        code = proc.wait(TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program neither opened its window nor ended")
-    err = proc.stderr.read().decode(errors="replace")
-    if code != 1:
-        raise Failure(f"exit code {code}, not 1; stderr:\n{err}")
+    err = ended(proc, 1, "the program neither opened its window nor ended")
     one_line(err, *words)
     if "einstall" in err:
         raise Failure("it advises reinstalling: " + err)
