@@ -49,17 +49,23 @@ TEST(PageControl, ScrollArrowsOfALongTabRowAreNoTabStops) {
 class PageForm : public TForm {
 public:
     PageForm() : TForm("Form1") { SetBounds(100, 100, 600, 400); }
+
+    // Six pages in 377 pixels, as the designs have them.
+    TPageControl* DesignedPages() {
+        auto* pages = Create<TPageControl>(this, "PageControl1");
+        pages->SetBounds(8, 8, 377, 249);
+        for (int k = 1; k <= 6; ++k) {
+            auto* page = Create<TTabSheet>(pages, "TabSheet" + std::to_string(k));
+            page->SetCaption(std::to_string(k) + " вопрос");
+        }
+        return pages;
+    }
 };
 
-// Six pages in 377 pixels, as the designs have them: every tab shows, none scrolled away.
+// The designs' six pages: every tab shows, none scrolled away.
 TEST(PageControl, DesignedTabsFitInOneRow) {
     PageForm form;
-    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
-    pages->SetBounds(8, 8, 377, 249);
-    for (int k = 1; k <= 6; ++k) {
-        auto* page = form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k));
-        page->SetCaption(std::to_string(k) + " вопрос");
-    }
+    auto* pages = form.DesignedPages();
     pages->SetActivePage(pages->Pages().back());
     ShowAndActivate(form);
 
@@ -87,12 +93,7 @@ TEST(PageControl, PagesShowTheWindowColour) {
 // caption on both sides, however narrow the designs' tabs are.
 TEST(PageControl, FocusMarkOfTheSelectedTabKeepsOffItsCaption) {
     PageForm form;
-    auto* pages = form.Create<TPageControl>(&form, "PageControl1");
-    pages->SetBounds(8, 8, 377, 249);
-    for (int k = 1; k <= 6; ++k) {
-        auto* page = form.Create<TTabSheet>(pages, "TabSheet" + std::to_string(k));
-        page->SetCaption(std::to_string(k) + " вопрос");
-    }
+    auto* pages = form.DesignedPages();
     ShowAndActivate(form);
     auto* bar = static_cast<QTabWidget*>(pages->Widget())->tabBar();
     ASSERT_EQ(FocusWidget(), bar);
