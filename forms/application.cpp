@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "forms/detail/accessibility.h"
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
-#include "forms/detail/widgets.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
 

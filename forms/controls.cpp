@@ -8,8 +8,13 @@
 
 #include <algorithm>
 
+#include "forms/detail/frame_box.h"
+#include "forms/detail/image_widget.h"
+#include "forms/detail/label_widget.h"
+#include "forms/detail/option_button.h"
+#include "forms/detail/pages_widget.h"
+#include "forms/detail/panel_widget.h"
 #include "forms/detail/qt.h"
-#include "forms/detail/widgets.h"
 #include "forms/forms.h"
 
 namespace forms {

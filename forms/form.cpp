@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
 
+#include "forms/detail/form_window.h"
+#include "forms/detail/label_widget.h"
+#include "forms/detail/on_screen.h"
+#include "forms/detail/option_button.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/screen_fit.h"
-#include "forms/detail/widgets.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
 
@@ -147,8 +151,7 @@ void TForm::Show() {
         if (position_ == TPosition::poScreenCenter) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 // Centred by the frame the window manager draws, as far as it is known.
-                const QSize outer =
-                    window_->size().grownBy(detail::ManagersFrame(window_, frame));
+                const QSize outer = window_->size().grownBy(detail::ManagersFrame(window_, frame));
                 const QRect area = screen->availableGeometry();
                 window_->move(area.x() + (area.width() - outer.width()) / 2,
                               area.y() + (area.height() - outer.height()) / 2);

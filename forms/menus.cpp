@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "forms/detail/menu_news.h"
 #include "forms/detail/qt.h"
-#include "forms/detail/widgets.h"
 
 namespace forms {
 

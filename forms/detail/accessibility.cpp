@@ -12,7 +12,16 @@
 
 #include <vector>
 
-#include "forms/detail/widgets.h"
+#include "forms/detail/accessibility.h"
+#include "forms/detail/form_window.h"
+#include "forms/detail/frame_box.h"
+#include "forms/detail/image_widget.h"
+#include "forms/detail/label_widget.h"
+#include "forms/detail/on_screen.h"
+#include "forms/detail/option_button.h"
+#include "forms/detail/pages_widget.h"
+#include "forms/detail/panel_widget.h"
+#include "forms/detail/surface.h"
 
 namespace forms::detail {
 

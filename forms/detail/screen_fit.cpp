@@ -10,7 +10,10 @@
 
 #include <algorithm>
 
-#include "forms/detail/widgets.h"
+#include "forms/detail/form_window.h"
+#include "forms/detail/frame_box.h"
+#include "forms/detail/on_screen.h"
+#include "forms/detail/option_button.h"
 #include "forms/metrics.h"
 
 namespace forms::detail {
@@ -40,8 +43,8 @@ void FitToScreen(QWidget* window, const QMargins& frame) {
 
 QMargins ManagersFrame(const QWidget* window, const QMargins& notional) {
     for (QWindow* shown : QGuiApplication::topLevelWindows()) {
-        if (shown == window->windowHandle() || !shown->isVisible() ||
-            shown->type() == Qt::Popup || shown->type() == Qt::ToolTip)
+        if (shown == window->windowHandle() || !shown->isVisible() || shown->type() == Qt::Popup ||
+            shown->type() == Qt::ToolTip)
             continue;
         const QMargins frame = shown->frameMargins();
         if (!frame.isNull()) return frame;
@@ -79,8 +82,10 @@ QRect FirstOpenQuestion(const FormWindow* window, const std::vector<QWidget*>& f
         if (!dynamic_cast<OptionButton*>(w) || !TakesTabFocus(w)) continue;
         QWidget* frame = w->parentWidget();
         QRect question(frame->mapTo(window->surface, QPoint(0, 0)), frame->size());
-        if (auto* box = dynamic_cast<FrameBox*>(frame); box && box->prompt && box->prompt->isVisible())
-            question |= QRect(box->prompt->mapTo(window->surface, QPoint(0, 0)), box->prompt->size());
+        if (auto* box = dynamic_cast<FrameBox*>(frame);
+            box && box->prompt && box->prompt->isVisible())
+            question |=
+                QRect(box->prompt->mapTo(window->surface, QPoint(0, 0)), box->prompt->size());
         return question;
     }
     return {};
@@ -111,8 +116,8 @@ void OpenFitted(FormWindow* window, QSize designed, QPoint initial,
         OpenAlong(window->scroll->horizontalScrollBar(), initial.x(), question.x(),
                   question.width(), view.width());
     if (!designed_down)
-        OpenAlong(window->scroll->verticalScrollBar(), initial.y(), question.y(),
-                  question.height(), view.height());
+        OpenAlong(window->scroll->verticalScrollBar(), initial.y(), question.y(), question.height(),
+                  view.height());
 }
 
 void FitMenuBar(FormWindow* window) {

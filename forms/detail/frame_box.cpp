@@ -1,0 +1,26 @@
+#include "forms/detail/frame_box.h"
+
+#include <QPainter>
+
+#include "forms/detail/qt.h"
+
+namespace forms::detail {
+
+FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setFlat(true);
+}
+
+int FrameBox::CaptionStrip() const { return fontMetrics().height(); }
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int y = CaptionStrip() / 2;
+    const QRect r(0, y, width() - 2, height() - y - 2);
+    p.setPen(ToQColor(clBtnShadow));
+    p.drawRect(r);
+    p.setPen(ToQColor(clBtnHighlight));
+    p.drawRect(r.translated(1, 1));
+}
+
+}  // namespace forms::detail

@@ -1,0 +1,170 @@
+#include "forms/detail/label_widget.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+#include "forms/detail/surface.h"
+#include "forms/metrics.h"
+
+namespace forms::detail {
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+void LabelWidget::SetAutoSize(bool on) {
+    auto_size_ = on;
+    FitToText();
+}
+
+void LabelWidget::SetWordWrapOn(bool on) {
+    setWordWrap(on);
+    FitToText();
+}
+
+void LabelWidget::SetCaption(const QString& text) {
+    setText(text);
+    FitToText();
+}
+
+void LabelWidget::SetTabStop(bool on) {
+    tab_stop_ = on;
+    // From the keyboard only: a click on a link leaves the focus where it was.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void LabelWidget::Announce() {
+    if (text().isEmpty() || !isVisible()) return;
+    if (hasFocus()) {
+        // Already focused: the new text is the news, told as a change of the focused name.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    came_from_ = QApplication::focusWidget();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void LabelWidget::FitToText() {
+    if (!auto_size_) return;
+    // Measured once per change of what it shows: bounds set again need no new measurement.
+    const Measured now{text(), font(), wordWrap(), wordWrap() ? width() : 0};
+    if (measured_ != now) {
+        measured_ = now;
+        if (now.wrap) {
+            // A word wider than the label widens it, as on the designs' platform, rather than
+            // being cut. The words are found by hand: a regular expression would be compiled
+            // at every start.
+            int w = width();
+            const QString& t = now.text;
+            for (qsizetype end = 0, begin = 0; end <= t.size(); ++end) {
+                if (end < t.size() && !t.at(end).isSpace()) continue;
+                if (end > begin)
+                    w = std::max(w, fontMetrics().horizontalAdvance(t.mid(begin, end - begin)));
+                begin = end + 1;
+            }
+            fitted_ = QSize(w, std::max(heightForWidth(w), fontMetrics().height()));
+        } else {
+            // An empty caption keeps the room of one blank, so the label stays a clickable place.
+            const QString shown = now.text.isEmpty() ? QStringLiteral(" ") : now.text;
+            fitted_ = QSize(fontMetrics().horizontalAdvance(shown), fontMetrics().height());
+        }
+    }
+    resize(fitted_);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
+    pressed_ = false;
+    if (click && clicked) clicked();
+}
+
+void LabelWidget::keyPressEvent(QKeyEvent* e) {
+    const bool press =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (tab_stop_ && press && !e->isAutoRepeat()) {
+        if (clicked) clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void LabelWidget::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) FitToText();
+}
+
+void LabelWidget::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    if (!ring_) ring_ = new FocusRing(parentWidget());
+    PlaceFocusRing();
+    ring_->show();
+    ring_->raise();
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    if (ring_) ring_->hide();
+}
+
+void LabelWidget::moveEvent(QMoveEvent* e) {
+    QLabel::moveEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    PlaceFocusRing();
+}
+
+void LabelWidget::PlaceFocusRing() {
+    if (!ring_) return;
+    const int m = metrics::kFocusMarkWidth + 1;
+    // Whole where a container would cut it: drawn over the label's edge there instead. The
+    // window's surface cuts only above and to the left, as it grows to hold the mark.
+    QWidget* parent = parentWidget();
+    QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget* a = parent; a && !a->isWindow(); a = a->parentWidget()) {
+        const QPoint at = parent->mapFrom(a, QPoint(0, 0));
+        if (dynamic_cast<Surface*>(a)) {
+            shown &= QRect(at, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            break;
+        }
+        shown &= QRect(at, a->size());
+    }
+    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(shown));
+}
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // Given the parent, the style draws the mark against what lies behind: the parent's colour.
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, parentWidget());
+}
+
+}  // namespace forms::detail
