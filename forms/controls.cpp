@@ -55,19 +55,7 @@ void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
-void TControl::SetFocus() {
-    QWidget* target = widget_;
-    if (qobject_cast<QGroupBox*>(widget_)) {
-        // A group of options takes the focus on its tab stop.
-        for (auto* option : widget_->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-            if (!option->isHidden() && (option->focusPolicy() & Qt::TabFocus)) {
-                target = option;
-                break;
-            }
-        }
-    }
-    target->setFocus(Qt::OtherFocusReason);
-}
+void TControl::SetFocus() { FocusTarget()->setFocus(Qt::OtherFocusReason); }
 
 bool TControl::Focused() const {
     QWidget* focused = QApplication::focusWidget();
@@ -89,7 +77,7 @@ TRect TControl::BoundsRect() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
-    if (auto* label = dynamic_cast<detail::LabelWidget*>(widget_)) label->FitToText();
+    BoundsSet();
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -154,11 +142,11 @@ void TLabel::SetAutoSize(bool on) { AsLabel(Widget())->SetAutoSize(on); }
 void TLabel::SetWordWrap(bool on) { AsLabel(Widget())->SetWordWrapOn(on); }
 void TLabel::SetFocusControl(TControl* control) {
     AsLabel(Widget())->setBuddy(control->Widget());
-    if (auto* frame = dynamic_cast<detail::FrameBox*>(control->Widget()))
-        frame->prompt = AsLabel(Widget());
+    control->NamedBy(AsLabel(Widget()));
 }
 void TLabel::SetTabStop(bool on) { AsLabel(Widget())->SetTabStop(on); }
 void TLabel::Announce() { AsLabel(Widget())->Announce(); }
+void TLabel::BoundsSet() { AsLabel(Widget())->FitToText(); }
 
 namespace {
 QPushButton* AsButton(QWidget* w) { return static_cast<QPushButton*>(w); }
@@ -313,11 +301,17 @@ void TRadioGroup::CollectFocusChain(std::vector<QWidget*>& chain) const {
     for (auto* option : Options(Widget())) chain.push_back(option);
 }
 
+QWidget* TRadioGroup::FocusTarget() const { return AsFrame(Widget())->TabStop(); }
+void TRadioGroup::NamedBy(QLabel* prompt) { AsFrame(Widget())->prompt = prompt; }
+
 TGroupBox::TGroupBox(TWinControl* parent, std::string_view name)
     : TGroupBox(parent, name, new detail::FrameBox(parent->Surface())) {}
 
 TGroupBox::TGroupBox(TWinControl* parent, std::string_view name, QWidget* widget)
     : TWinControl(parent, name, widget, widget) {}
+
+QWidget* TGroupBox::FocusTarget() const { return AsFrame(Widget())->TabStop(); }
+void TGroupBox::NamedBy(QLabel* prompt) { AsFrame(Widget())->prompt = prompt; }
 
 namespace {
 detail::OptionButton* AsOption(QWidget* w) { return static_cast<detail::OptionButton*>(w); }

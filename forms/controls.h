@@ -8,6 +8,7 @@
 
 #include "forms/graphics.h"
 
+class QLabel;
 class QWidget;
 
 namespace forms {
@@ -86,9 +87,15 @@ public:
     QWidget* Widget() const { return widget_; }
     // The widgets that can take the keyboard focus, in the order Tab visits them.
     virtual void CollectFocusChain(std::vector<QWidget*>& chain) const;
+    // The widget SetFocus gives the focus to.
+    virtual QWidget* FocusTarget() const { return widget_; }
+    // Told when a label becomes this control's prompt.
+    virtual void NamedBy(QLabel*) {}
 
 protected:
     TControl(TWinControl* parent, std::string_view name, QWidget* widget, Kind kind);
+    // Runs once new bounds are set.
+    virtual void BoundsSet() {}
     friend class TWinControl;
 
 private:
@@ -138,6 +145,9 @@ public:
     void Announce();
 
     TNotifyEvent OnClick;
+
+protected:
+    void BoundsSet() override;
 };
 
 class TButton : public TControl {
@@ -196,6 +206,8 @@ public:
     TNotifyEvent OnClick;
 
     void CollectFocusChain(std::vector<QWidget*>& chain) const override;
+    QWidget* FocusTarget() const override;
+    void NamedBy(QLabel* prompt) override;
 
 private:
     void Choose(int index);
@@ -205,6 +217,9 @@ private:
 class TGroupBox : public TWinControl {
 public:
     TGroupBox(TWinControl* parent, std::string_view name);
+
+    QWidget* FocusTarget() const override;
+    void NamedBy(QLabel* prompt) override;
 
 private:
     TGroupBox(TWinControl* parent, std::string_view name, QWidget* widget);

@@ -1,6 +1,7 @@
 #include "forms/detail/frame_box.h"
 
 #include <QPainter>
+#include <QRadioButton>
 
 #include "forms/detail/qt.h"
 
@@ -12,6 +13,13 @@ FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) {
 }
 
 int FrameBox::CaptionStrip() const { return fontMetrics().height(); }
+
+QWidget* FrameBox::TabStop() {
+    for (auto* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!option->isHidden() && (option->focusPolicy() & Qt::TabFocus)) return option;
+    }
+    return this;
+}
 
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -12,6 +12,8 @@ class FrameBox : public QGroupBox {
 public:
     explicit FrameBox(QWidget* parent);
     int CaptionStrip() const;
+    // Where the focus goes when given to the frame: its options' tab stop, if one is shown.
+    QWidget* TabStop();
 
     // The label that names the frame (its question's prompt), if any.
     QPointer<QLabel> prompt;
