@@ -10,10 +10,11 @@ namespace screens::picture {
 
 struct Tile {
     int left = 0, top = 0, width = 0, height = 0;
-    constexpr int Right() const { return left + width - 1; }   // last pixel column
-    constexpr int Bottom() const { return top + height - 1; }  // last pixel row
+    // One past the last pixel column and row, as a control's bounds are.
+    constexpr int Right() const { return left + width; }
+    constexpr int Bottom() const { return top + height; }
     constexpr bool Contains(int x, int y) const {
-        return x >= left && x <= Right() && y >= top && y <= Bottom();
+        return x >= left && x < Right() && y >= top && y < Bottom();
     }
     constexpr bool operator==(const Tile&) const = default;
 };
@@ -22,6 +23,8 @@ struct Tile {
 constexpr Tile TileOf(forms::TRect r) {
     return {.left = r.Left, .top = r.Top, .width = r.Width, .height = r.Height};
 }
+static_assert(TileOf({1, 2, 3, 4}).Right() == forms::TRect{1, 2, 3, 4}.Right() &&
+              TileOf({1, 2, 3, 4}).Bottom() == forms::TRect{1, 2, 3, 4}.Bottom());
 
 // True when `tiles` (row by row, `columns` a row) cover `area` exactly: a column shares its left
 // edge and width, a row its top and height, and each tile after the first of its row (column)
@@ -38,8 +41,8 @@ constexpr bool TilesExactly(Tile area, std::span<const Tile> tiles, int columns)
             if (t.width <= 0 || t.height <= 0) return false;
             if (t.left != at(0, c).left || t.width != at(0, c).width) return false;
             if (t.top != at(r, 0).top || t.height != at(r, 0).height) return false;
-            if (c > 0 && t.left != at(r, c - 1).Right()) return false;
-            if (r > 0 && t.top != at(r - 1, c).Bottom()) return false;
+            if (c > 0 && t.left != at(r, c - 1).Right() - 1) return false;
+            if (r > 0 && t.top != at(r - 1, c).Bottom() - 1) return false;
         }
     }
     return at(0, 0).left == area.left && at(0, 0).top == area.top &&

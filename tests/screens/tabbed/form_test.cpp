@@ -276,8 +276,8 @@ TEST_P(TabbedCover, PixelShowsThroughOnlyWhereEveryPanelOverItIsGone) {
     const QImage image = Grab(form);
     const QColor window = ToQColor(forms::clSkyBlue);
     int mismatches = 0;
-    for (int y = kPicture.top; y <= kPicture.Bottom(); ++y) {
-        for (int x = kPicture.left; x <= kPicture.Right(); ++x) {
+    for (int y = kPicture.top; y < kPicture.Bottom(); ++y) {
+        for (int x = kPicture.left; x < kPicture.Right(); ++x) {
             const bool seen = SurfacePixel(form, image, {x, y}) == window;
             if (seen != screens::tabbed::Uncovered(kPanels, shown, x, y) && ++mismatches < 10) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << (seen ? "seen" : "covered");
