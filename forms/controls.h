@@ -38,13 +38,6 @@ TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*)) {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
 }
 
-struct TRect {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-    constexpr int Right() const { return Left + Width; }
-    constexpr int Bottom() const { return Top + Height; }
-    constexpr bool operator==(const TRect&) const = default;
-};
-
 // A control owns one Qt widget, a child of its parent's surface. Graphic controls (labels,
 // images) always lie beneath the windowed ones of the same parent; among each kind, later
 // created lies in front. Showing or hiding never changes that order.

@@ -1,47 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "forms/values.h"
+
 class QImage;
 
 namespace forms {
-
-struct TColor {
-    std::uint8_t r = 0, g = 0, b = 0;
-    constexpr bool operator==(const TColor&) const = default;
-};
-
-inline constexpr TColor clBlack{0, 0, 0};
-inline constexpr TColor clWindowText{0, 0, 0};
-inline constexpr TColor clWhite{255, 255, 255};
-inline constexpr TColor clRed{255, 0, 0};
-inline constexpr TColor clBlue{0, 0, 255};
-inline constexpr TColor clYellow{255, 255, 0};
-inline constexpr TColor clSkyBlue{166, 202, 240};
-inline constexpr TColor clBtnFace{240, 240, 240};
-inline constexpr TColor clBtnHighlight{255, 255, 255};
-inline constexpr TColor clBtnShadow{160, 160, 160};
-inline constexpr TColor clMenu{240, 240, 240};
-
-// Kept so that content reads like its design; all our text is Unicode, so every character set
-// draws Cyrillic alike.
-enum class TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET, ANSI_CHARSET };
-
-// Height is the character height in pixels (the em size), not points.
-struct TFont {
-    std::string_view Name = "MS Sans Serif";
-    int Height = 11;
-    bool Bold = false;
-    TColor Color = clWindowText;
-    TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
-    constexpr bool operator==(const TFont&) const = default;
-};
-
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 // A picture a TImage can show: a decoded photograph or a small bitmap.
 class TGraphic {

@@ -4,8 +4,11 @@
 #include <span>
 #include <string_view>
 
-#include "forms/controls.h"
-#include "forms/graphics.h"
+#include "forms/values.h"
+
+namespace forms {
+class TObject;
+}
 
 // The words every screen's design is written in, plain data for constexpr tables: a window, its
 // controls as rows in creation order, its menu as rows, and the looks the screens share. Each

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "forms/controls.h"
+#include "forms/values.h"
 
 // The cover panels of the picture quizzes: a grid of tiles over the picture, numbered row by row,
 // neighbours sharing one pixel of seam, together covering the picture's rectangle exactly.
