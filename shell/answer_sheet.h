@@ -68,15 +68,4 @@ private:
     std::vector<std::int32_t> cells_;
 };
 
-// The graded picture quiz keeps no cells: one counter of right answers, cleared on restart.
-class RightAnswerCounter {
-public:
-    void CountRight() { ++count_; }
-    void Clear() { count_ = 0; }
-    std::int32_t CorrectCount() const { return count_; }
-
-private:
-    std::int32_t count_ = 0;
-};
-
 }  // namespace shell

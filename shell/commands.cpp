@@ -16,10 +16,6 @@ void ShowInstructions() {
     MessageDlgPos(kInstructions, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0, 300, 200);
 }
 
-void ShowSpellingHelp() {
-    MessageDlg(kSpellingHelp, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0);
-}
-
 namespace {
 std::optional<std::string_view> offered_product;
 }  // namespace

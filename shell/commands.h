@@ -11,15 +11,11 @@ namespace shell {
 
 inline constexpr std::string_view kInstructions =
     "Будьте внимательны при выборе варианта ответа!Повторный выбор ответа на вопрос недоступен!";
-inline constexpr std::string_view kSpellingHelp =
-    "Если ответить правильно на все вопросы то откроется вся картинка";
 
 // Closes the main window, which ends the program.
 void Exit(forms::TForm& main_form);
 // Modal; its top-left corner at screen point 300, 200 wherever the main window is.
 void ShowInstructions();
-// Modal, centred on the screen.
-void ShowSpellingHelp();
 // Modeless: one About box, brought to the front if already shown.
 void ShowAbout();
 // The program has an About box naming `product_name`, made when first shown: hidden until then,

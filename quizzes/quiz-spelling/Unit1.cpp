@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/dialogs.h"
 #include "screens/form.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"
@@ -143,6 +144,10 @@ constexpr MenuRow<TForm1> kMenu[] = {
 };
 static_assert(screens::IsWellFormed<TForm1>(kMenu));
 
+// Shown by N8, modal and centred on the screen.
+constexpr std::string_view kHelp =
+    "Если ответить правильно на все вопросы то откроется вся картинка";
+
 constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
     &TForm1::RadioButton1Click,  &TForm1::RadioButton2Click,  &TForm1::RadioButton3Click,
     &TForm1::RadioButton4Click,  &TForm1::RadioButton5Click,  &TForm1::RadioButton6Click,
@@ -196,6 +201,8 @@ void TForm1::N2Click(TObject*) { Result(); }
 void TForm1::N7Click(TObject*) { Finish(); }
 void TForm1::N6Click(TObject*) { Restart(); }
 void TForm1::N3Click(TObject*) { shell::Exit(*this); }
-void TForm1::N8Click(TObject*) { shell::ShowSpellingHelp(); }
+void TForm1::N8Click(TObject*) {
+    MessageDlg(kHelp, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0);
+}
 
 }  // namespace Unit1

@@ -13,6 +13,17 @@
 // it does to the window as steps, in the order the window must take them.
 namespace screens::graded {
 
+// The graded quiz keeps no answer sheet: one counter of right answers, cleared on restart.
+class RightAnswerCounter {
+public:
+    void CountRight() { ++count_; }
+    void Clear() { count_ = 0; }
+    std::int32_t CorrectCount() const { return count_; }
+
+private:
+    std::int32_t count_ = 0;
+};
+
 struct MarkBand {
     std::int32_t from;  // the least count with this mark
     std::string_view mark;
@@ -81,7 +92,7 @@ private:
 
     std::span<const shell::Question> bank_;
     std::vector<QuestionState> questions_;
-    shell::RightAnswerCounter counter_;
+    RightAnswerCounter counter_;
     std::string_view mark_;
 };
 

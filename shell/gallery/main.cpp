@@ -34,7 +34,10 @@ public:
         TMenuItem* help = menu->Add("N5", "Помощь");
         help->Add("N6", "Инструкция")->OnClick = [](TObject*) { shell::ShowInstructions(); };
         help->Add("N7", "О программе")->OnClick = [](TObject*) { shell::ShowAbout(); };
-        help->Add("N8", "Помощь")->OnClick = [](TObject*) { shell::ShowSpellingHelp(); };
+        help->Add("N8", "Сообщение")->OnClick = [](TObject*) {
+            MessageDlg("MessageDlg: по центру экрана", TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK,
+                       0);
+        };
 
         auto* prompt = Create<TLabel>(this, "Label1");
         prompt->SetFont(kPrompt);

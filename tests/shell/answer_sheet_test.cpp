@@ -61,16 +61,6 @@ TEST(Shell, AnswerSheetRefusesQuestionsOutsideTheBank) {
     EXPECT_EQ(sheet.CorrectCount(), 0);
 }
 
-TEST(Shell, RightAnswerCounterCountsAndClears) {
-    shell::RightAnswerCounter counter;
-    EXPECT_EQ(counter.CorrectCount(), 0);
-    counter.CountRight();
-    counter.CountRight();
-    EXPECT_EQ(counter.CorrectCount(), 2);
-    counter.Clear();
-    EXPECT_EQ(counter.CorrectCount(), 0);
-}
-
 constexpr Question kGood{.number = 1, .prompt = "?", .options = {"а", "б", "а"}, .correct = 2};
 static_assert(kGood.OptionCount() == 3);
 

@@ -57,17 +57,6 @@ TEST_F(Commands, InstructionsAppearAtTheirPointWhereverTheMainWindowIs) {
     }
 }
 
-TEST_F(Commands, SpellingHelpIsCentredAndModal) {
-    const bool shown = WithNextMessageBox(shell::ShowSpellingHelp, [](QMessageBox* box) {
-        EXPECT_EQ(box->text().size(), 64);
-        EXPECT_EQ(box->text().toStdString(), std::string(shell::kSpellingHelp));
-        EXPECT_NEAR(box->frameGeometry().center().x(), Screen().center().x(), 2);
-        EXPECT_NEAR(box->frameGeometry().center().y(), Screen().center().y(), 2);
-        EXPECT_TRUE(box->isModal());
-    });
-    EXPECT_TRUE(shown);
-}
-
 TEST_F(Commands, AboutBoxIsOneModelessWindowFirstCentredThenWhereLeft) {
     QWidget* box = about->Window();
     shell::ShowAbout();

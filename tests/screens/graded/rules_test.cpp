@@ -46,6 +46,16 @@ static_assert(shell::IsWellFormed(kBank));
 constexpr std::array<int, 6> kRight{1, 0, 1, 2, 3, 0};
 constexpr std::array<int, 6> kWrong{0, 3, 0, 1, 2, 1};
 
+TEST(GradedQuiz, RightAnswerCounterCountsAndClears) {
+    RightAnswerCounter counter;
+    EXPECT_EQ(counter.CorrectCount(), 0);
+    counter.CountRight();
+    counter.CountRight();
+    EXPECT_EQ(counter.CorrectCount(), 2);
+    counter.Clear();
+    EXPECT_EQ(counter.CorrectCount(), 0);
+}
+
 TEST(GradedQuiz, ButtonsNumberedThroughTheBank) {
     const GradedQuiz quiz(kBank);
     constexpr std::array<int, 6> kFirst{1, 5, 9, 11, 14, 18};
