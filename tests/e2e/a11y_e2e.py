@@ -565,6 +565,13 @@ def run(path):
             else:
                 pupil.leave_by_exit_button()
             pupil.ended()
+        except Heard as e:
+            # What the program said of itself may tell why (a bus that did not answer, say).
+            pupil.output.seek(0)
+            said = pupil.output.read().decode(errors="replace").strip()
+            if said:
+                raise Heard(f"{e}\nthe program printed:\n{said}") from None
+            raise
         finally:
             pupil.close()
 
