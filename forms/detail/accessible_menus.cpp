@@ -114,25 +114,32 @@ private:
 
 // A drop-down named by its title, the caption of the item that opens it; its children are its
 // items.
-class PopupMenu : public QAccessibleWidget {
+// A menu bar or drop-down: its items are its children, in their order.
+class ItemList : public QAccessibleWidget {
 public:
-    explicit PopupMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return Menu()->title().remove(QLatin1Char('&'));
-        return QAccessibleWidget::text(t);
-    }
-    int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
+    int childCount() const override { return static_cast<int>(widget()->actions().size()); }
     QAccessibleInterface* child(int index) const override {
-        const auto actions = Menu()->actions();
+        const auto actions = widget()->actions();
         return index >= 0 && index < actions.size()
                    ? QAccessible::queryAccessibleInterface(actions.at(index))
                    : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? static_cast<int>(
-                           Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())))
+                           widget()->actions().indexOf(qobject_cast<QAction*>(child->object())))
                      : -1;
+    }
+};
+
+class PopupMenu : public ItemList {
+public:
+    explicit PopupMenu(QMenu* menu) : ItemList(menu, QAccessible::PopupMenu) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Menu()->title().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
@@ -149,22 +156,9 @@ private:
     QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
 };
 
-class MenuBar : public QAccessibleWidget {
+class MenuBar : public ItemList {
 public:
-    explicit MenuBar(QMenuBar* bar) : QAccessibleWidget(bar, QAccessible::MenuBar) {}
-
-    int childCount() const override { return static_cast<int>(widget()->actions().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto actions = widget()->actions();
-        return index >= 0 && index < actions.size()
-                   ? QAccessible::queryAccessibleInterface(actions.at(index))
-                   : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(
-                           widget()->actions().indexOf(qobject_cast<QAction*>(child->object())))
-                     : -1;
-    }
+    explicit MenuBar(QMenuBar* bar) : ItemList(bar, QAccessible::MenuBar) {}
 };
 
 }  // namespace
