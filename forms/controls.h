@@ -15,6 +15,9 @@ namespace forms {
 
 class TForm;
 class TWinControl;
+class TObject;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TObject {
 public:
@@ -24,12 +27,12 @@ public:
     virtual ~TObject() = default;
 
     const std::string& Name() const { return name_; }
+    // The click event of an object that has one, so that a handler can be bound by name.
+    virtual TNotifyEvent* ClickEvent() { return nullptr; }
 
 private:
     std::string name_;
 };
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Binds an event to a handler method of a form: Button1->OnClick = Bind(this,
 // &TForm1::Button1Click).
@@ -138,6 +141,7 @@ public:
     void Announce();
 
     TNotifyEvent OnClick;
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 
 protected:
     void BoundsSet() override;
@@ -155,6 +159,7 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 
 private:
     bool default_ = false;
@@ -197,6 +202,7 @@ public:
 
     // Runs after a choice has changed ItemIndex.
     TNotifyEvent OnClick;
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 
     void CollectFocusChain(std::vector<QWidget*>& chain) const override;
     QWidget* FocusTarget() const override;
@@ -230,6 +236,7 @@ public:
 
     // Runs when the pupil checks a button that was not checked.
     TNotifyEvent OnClick;
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 };
 
 class TTabSheet;

@@ -25,6 +25,7 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 
     // For the layer and tests.
     QAction* Action() const { return action_; }

@@ -39,13 +39,18 @@ struct Row {
     std::string_view text = {};             // a caption the bank does not give
 };
 
-// An item under `parent` (empty: on the menu bar), created in table order; an item without a
-// click of its own only opens its drop-down.
-template <class Form>
+// A menu item under `parent` (empty: on the menu bar), created in table order; an item without a
+// handler only opens its drop-down.
 struct MenuRow {
     std::string_view name;
     std::string_view caption;
     std::string_view parent = {};
+};
+
+// One event handler of a program's form, bound to the click of the control or menu item `name`.
+template <class Form>
+struct Handler {
+    std::string_view name;
     void (Form::*click)(forms::TObject*) = nullptr;
 };
 
@@ -73,8 +78,7 @@ constexpr bool NamesAreUnique(std::span<const Row<Role>> rows) {
 }
 
 // Names are unique and every parent comes before its items.
-template <class Form>
-constexpr bool IsWellFormed(std::span<const MenuRow<Form>> rows) {
+constexpr bool IsWellFormed(std::span<const MenuRow> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].name.empty()) return false;
         bool parent_seen = rows[i].parent.empty();
@@ -83,6 +87,23 @@ constexpr bool IsWellFormed(std::span<const MenuRow<Form>> rows) {
             if (rows[j].name == rows[i].parent) parent_seen = true;
         }
         if (!parent_seen) return false;
+    }
+    return true;
+}
+
+// Every handler is bound to a control of the layout or an item of the menu, each named once.
+template <class Role, class Form>
+constexpr bool HandlersFit(std::span<const Row<Role>> layout, std::span<const MenuRow> menu,
+                           std::span<const Handler<Form>> handlers) {
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (!handlers[i].click) return false;
+        int found = 0;
+        for (const Row<Role>& c : layout) found += c.name == handlers[i].name ? 1 : 0;
+        for (const MenuRow& m : menu) found += m.name == handlers[i].name ? 1 : 0;
+        if (found != 1) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (handlers[j].name == handlers[i].name) return false;
+        }
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "forms/forms.h"
@@ -25,14 +27,25 @@ void HideAnswered(forms::TControl& options, MoveOn move_on) {
     options.SetVisible(false);
 }
 
-template <class Form>
-void BuildMenu(Form& form, std::string_view menu_name, std::span<const MenuRow<Form>> rows) {
+inline void BuildMenu(forms::TForm& form, std::string_view menu_name,
+                      std::span<const MenuRow> rows) {
     forms::TMainMenu* menu = form.CreateMenu(menu_name);
-    for (const MenuRow<Form>& row : rows) {
-        forms::TMenuItem* item = row.parent.empty()
-                                     ? menu->Add(row.name, row.caption)
-                                     : menu->Find(row.parent)->Add(row.name, row.caption);
-        if (row.click) item->OnClick = forms::Bind(&form, row.click);
+    for (const MenuRow& row : rows) {
+        if (row.parent.empty())
+            menu->Add(row.name, row.caption);
+        else
+            menu->Find(row.parent)->Add(row.name, row.caption);
+    }
+}
+
+// Binds each handler to the click of the control or menu item it names.
+template <class Form>
+void BindHandlers(Form& form, std::span<const Handler<Form>> handlers) {
+    for (const Handler<Form>& h : handlers) {
+        forms::TObject* target = form.FindComponent(h.name);
+        forms::TNotifyEvent* click = target ? target->ClickEvent() : nullptr;
+        if (!click) throw std::logic_error("no click event to bind on " + std::string(h.name));
+        *click = forms::Bind(&form, h.click);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <array>
+#include <iterator>
 
 #include "forms/dialogs.h"
 #include "screens/form.h"
@@ -10,6 +10,7 @@
 namespace Unit1 {
 
 using namespace forms;
+using screens::Handler;
 using screens::MenuRow;
 using screens::graded::Control;
 using enum screens::graded::Role;
@@ -132,33 +133,42 @@ constexpr screens::graded::Design kDesign{
 };
 static_assert(screens::graded::IsWellFormed(kDesign));
 
-constexpr MenuRow<TForm1> kMenu[] = {
+constexpr MenuRow kMenu[] = {
     {.name = "N1", .caption = kMenuCaption},
     {.name = "N5", .caption = "Тест", .parent = "N1"},
-    {.name = "N6", .caption = "Заново", .parent = "N5", .click = &TForm1::N6Click},
-    {.name = "N7", .caption = "Закончить", .parent = "N5", .click = &TForm1::N7Click},
-    {.name = "N2", .caption = kResultCaption, .parent = "N1", .click = &TForm1::N2Click},
-    {.name = "N3", .caption = "Выход", .parent = "N1", .click = &TForm1::N3Click},
+    {.name = "N6", .caption = "Заново", .parent = "N5"},
+    {.name = "N7", .caption = "Закончить", .parent = "N5"},
+    {.name = "N2", .caption = kResultCaption, .parent = "N1"},
+    {.name = "N3", .caption = "Выход", .parent = "N1"},
     {.name = "N4", .caption = "Справка"},
-    {.name = "N8", .caption = "Помощь", .parent = "N4", .click = &TForm1::N8Click},
+    {.name = "N8", .caption = "Помощь", .parent = "N4"},
 };
-static_assert(screens::IsWellFormed<TForm1>(kMenu));
+static_assert(screens::IsWellFormed(kMenu));
 
 // Shown by N8, modal and centred on the screen.
 constexpr std::string_view kHelp =
     "Если ответить правильно на все вопросы то откроется вся картинка";
 
-constexpr std::array<void (TForm1::*)(TObject*), 24> kOptionClicks{
-    &TForm1::RadioButton1Click,  &TForm1::RadioButton2Click,  &TForm1::RadioButton3Click,
-    &TForm1::RadioButton4Click,  &TForm1::RadioButton5Click,  &TForm1::RadioButton6Click,
-    &TForm1::RadioButton7Click,  &TForm1::RadioButton8Click,  &TForm1::RadioButton9Click,
-    &TForm1::RadioButton10Click, &TForm1::RadioButton11Click, &TForm1::RadioButton12Click,
-    &TForm1::RadioButton13Click, &TForm1::RadioButton14Click, &TForm1::RadioButton15Click,
-    &TForm1::RadioButton16Click, &TForm1::RadioButton17Click, &TForm1::RadioButton18Click,
-    &TForm1::RadioButton19Click, &TForm1::RadioButton20Click, &TForm1::RadioButton21Click,
-    &TForm1::RadioButton22Click, &TForm1::RadioButton23Click, &TForm1::RadioButton24Click,
+// clang-format off
+constexpr Handler<TForm1> kHandlers[] = {
+    {"RadioButton1", &TForm1::RadioButton1Click},   {"RadioButton2", &TForm1::RadioButton2Click},
+    {"RadioButton3", &TForm1::RadioButton3Click},   {"RadioButton4", &TForm1::RadioButton4Click},
+    {"RadioButton5", &TForm1::RadioButton5Click},   {"RadioButton6", &TForm1::RadioButton6Click},
+    {"RadioButton7", &TForm1::RadioButton7Click},   {"RadioButton8", &TForm1::RadioButton8Click},
+    {"RadioButton9", &TForm1::RadioButton9Click},   {"RadioButton10", &TForm1::RadioButton10Click},
+    {"RadioButton11", &TForm1::RadioButton11Click}, {"RadioButton12", &TForm1::RadioButton12Click},
+    {"RadioButton13", &TForm1::RadioButton13Click}, {"RadioButton14", &TForm1::RadioButton14Click},
+    {"RadioButton15", &TForm1::RadioButton15Click}, {"RadioButton16", &TForm1::RadioButton16Click},
+    {"RadioButton17", &TForm1::RadioButton17Click}, {"RadioButton18", &TForm1::RadioButton18Click},
+    {"RadioButton19", &TForm1::RadioButton19Click}, {"RadioButton20", &TForm1::RadioButton20Click},
+    {"RadioButton21", &TForm1::RadioButton21Click}, {"RadioButton22", &TForm1::RadioButton22Click},
+    {"RadioButton23", &TForm1::RadioButton23Click}, {"RadioButton24", &TForm1::RadioButton24Click},
+    {"N2", &TForm1::N2Click}, {"N7", &TForm1::N7Click}, {"N6", &TForm1::N6Click},
+    {"N3", &TForm1::N3Click}, {"N8", &TForm1::N8Click},
 };
-static_assert(static_cast<int>(kOptionClicks.size()) == screens::graded::FirstButton(kBank, 7) - 1,
+// clang-format on
+static_assert(screens::HandlersFit<screens::graded::Role, TForm1>(kLayout, kMenu, kHandlers));
+static_assert(std::size(kHandlers) - 5 == screens::graded::FirstButton(kBank, 7) - 1,
               "a handler for every option button");
 
 }  // namespace
@@ -166,10 +176,8 @@ static_assert(static_cast<int>(kOptionClicks.size()) == screens::graded::FirstBu
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : GradedForm(kDesign, shell::Photograph()) {
-    screens::BuildMenu<TForm1>(*this, "MainMenu1", kMenu);
-    for (int n = 1; n <= static_cast<int>(kOptionClicks.size()); ++n) {
-        OptionButton(n)->OnClick = Bind(this, kOptionClicks[static_cast<std::size_t>(n - 1)]);
-    }
+    screens::BuildMenu(*this, "MainMenu1", kMenu);
+    screens::BindHandlers<TForm1>(*this, kHandlers);
 }
 
 // Each handler answers its own question with its own position; the bank knows the right one.
