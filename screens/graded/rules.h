@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/answer_sheet.h"
+#include "shell/verdict.h"
 
 // The state of the graded picture quiz, without Qt: which questions are open, which cover panels
 // are shown or red, the counter of right answers and the mark on show. Each command returns what
@@ -24,20 +25,11 @@ private:
     std::int32_t count_ = 0;
 };
 
-struct MarkBand {
-    std::int32_t from;  // the least count with this mark
-    std::string_view mark;
-};
-
-// Fixed counts, not shares of the bank.
-inline constexpr std::array<MarkBand, 4> kMarkBands{{{0, "2"}, {4, "3"}, {5, "4"}, {6, "5"}}};
+// Fixed counts, not shares of the bank; listed from the top like every band rule.
+inline constexpr shell::Band kMarkBands[] = {{6, "5"}, {5, "4"}, {4, "3"}, {0, "2"}};
 
 constexpr std::string_view SchoolMark(std::int32_t count) {
-    std::string_view mark = kMarkBands.front().mark;
-    for (const MarkBand& band : kMarkBands) {
-        if (count >= band.from) mark = band.mark;
-    }
-    return mark;
+    return shell::Verdict(kMarkBands, static_cast<int>(count));
 }
 
 enum class Act {

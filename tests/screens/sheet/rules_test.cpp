@@ -60,7 +60,7 @@ TEST(Sheet, VerdictTextsAreExact) {
     EXPECT_EQ(kFair, " Удовлетворительно!");
     EXPECT_EQ(kPoor, " Плохо! Учите!");
     for (const VerdictRule rule : {kTenQuestionRule, kEightQuestionRule}) {
-        for (const Band& band : rule) EXPECT_EQ(band.verdict.front(), ' ');
+        for (const Band& band : rule) EXPECT_EQ(band.text.front(), ' ');
     }
 }
 
