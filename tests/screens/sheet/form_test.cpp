@@ -176,8 +176,8 @@ TEST_F(Screen, ChoiceHidesItsGroupAtOnceRightOrWrongAndMovesNothing) {
     EXPECT_EQ(VerdictText(), " часть");
 }
 
-// The sheet refuses a second choice itself: a group shown again takes a click, but neither the
-// cell nor the group's place changes.
+// The sheet refuses a second choice itself: a group shown again takes a click, but its cell keeps
+// the first choice and the window is left as it is.
 TEST_F(Screen, SecondChoiceOfAnAnsweredQuestionIsRefused) {
     ClickOption(Group(1), 0);  // right
     ClickOption(Group(2), 0);  // wrong
