@@ -1,14 +1,14 @@
 #include "Unit1.h"
 
+#include "screens/form.h"
 #include "shell/commands.h"
 
 namespace Unit1 {
 
-using forms::Bind;
-
 namespace {
 
 using namespace forms;
+using screens::Handler;
 using screens::sheet::Control;
 using enum screens::sheet::Role;
 
@@ -100,22 +100,21 @@ constexpr screens::sheet::Design kDesign{
 };
 static_assert(screens::sheet::IsWellFormed(kDesign));
 
+// The sheet has no menu: every handler is bound to a control of the layout.
+constexpr Handler<TForm1> kHandlers[] = {
+    {"RadioGroup1", &TForm1::RadioGroup1Click}, {"RadioGroup2", &TForm1::RadioGroup2Click},
+    {"RadioGroup3", &TForm1::RadioGroup3Click}, {"RadioGroup4", &TForm1::RadioGroup4Click},
+    {"RadioGroup5", &TForm1::RadioGroup5Click}, {"RadioGroup6", &TForm1::RadioGroup6Click},
+    {"RadioGroup7", &TForm1::RadioGroup7Click}, {"RadioGroup8", &TForm1::RadioGroup8Click},
+    {"Button1", &TForm1::Button1Click},         {"Button2", &TForm1::Button2Click},
+};
+static_assert(screens::HandlersFit<screens::sheet::Role, TForm1>(kLayout, {}, kHandlers));
+
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : SheetForm(kDesign) {
-    Group(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
-    Group(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
-    Group(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
-    Group(4)->OnClick = Bind(this, &TForm1::RadioGroup4Click);
-    Group(5)->OnClick = Bind(this, &TForm1::RadioGroup5Click);
-    Group(6)->OnClick = Bind(this, &TForm1::RadioGroup6Click);
-    Group(7)->OnClick = Bind(this, &TForm1::RadioGroup7Click);
-    Group(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
-    CountButton()->OnClick = Bind(this, &TForm1::Button1Click);
-    ExitButton()->OnClick = Bind(this, &TForm1::Button2Click);
-}
+TForm1::TForm1() : SheetForm(kDesign) { screens::BindHandlers<TForm1>(*this, kHandlers); }
 
 void TForm1::RadioGroup1Click(TObject*) { Answer(1); }
 void TForm1::RadioGroup2Click(TObject*) { Answer(2); }

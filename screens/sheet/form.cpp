@@ -7,8 +7,10 @@ namespace screens::sheet {
 using namespace forms;
 
 SheetForm::SheetForm(const Design& design)
-    : TForm("Form1"), state_(design.bank, design.rule), groups_(design.bank.size(), nullptr) {
-    std::vector<TLabel*> prompts(design.bank.size(), nullptr);
+    : TForm("Form1"),
+      state_(design.bank, design.rule),
+      groups_(design.bank.size(), nullptr),
+      prompts_(design.bank.size(), nullptr) {
     ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
@@ -21,7 +23,7 @@ SheetForm::SheetForm(const Design& design)
                 label->SetFont(c.role == Role::Prompt ? looks::kPrompt : looks::kResult);
                 if (c.role == Role::Prompt) {
                     label->SetCaption(design.bank[question].prompt);
-                    prompts[question] = label;
+                    prompts_[question] = label;
                 }
                 label->SetBounds(c.bounds);
                 if (c.role == Role::CountLabel) count_label_ = label;
@@ -50,7 +52,7 @@ SheetForm::SheetForm(const Design& design)
             }
         }
     }
-    for (std::size_t q = 0; q < groups_.size(); ++q) prompts[q]->SetFocusControl(groups_[q]);
+    for (std::size_t q = 0; q < groups_.size(); ++q) prompts_[q]->SetFocusControl(groups_[q]);
 }
 
 // After a choice: the next open question in tab order (round to the first), else the count
@@ -71,17 +73,31 @@ void SheetForm::FocusAfterAnswer(int question) {
 }
 
 void SheetForm::Answer(int question) {
-    TRadioGroup* group = groups_.at(static_cast<std::size_t>(question - 1));
-    state_.Mark(question, group->ItemIndex());
-    HideAnswered(*group, [&] { FocusAfterAnswer(question); });
+    Apply(state_.Answer(question, Group(question)->ItemIndex()));
 }
 
-void SheetForm::ShowResult() {
-    const Result result = state_.Tally();
-    count_label_->SetCaption(result.count);
-    verdict_label_->SetCaption(result.verdict);
+void SheetForm::ShowResult() { Apply(state_.ShowResult()); }
+
+void SheetForm::Apply(const Changes& changes) {
+    bool written = false;
+    for (const Change& c : changes) {
+        switch (c.act) {
+            case Act::HideOptions:
+                HideAnswered(*Group(c.target), [&] { FocusAfterAnswer(c.target); });
+                break;
+            case Act::WriteCount:
+                count_label_->SetCaption(c.text);
+                written = true;
+                break;
+            case Act::WriteVerdict:
+                verdict_label_->SetCaption(c.text);
+                written = true;
+                break;
+        }
+    }
+    if (!written) return;
     // Heard together: the count, then the verdict shown beside it.
-    count_label_->SetAccessibleName(result.count + std::string(result.verdict));
+    count_label_->SetAccessibleName(count_label_->Caption() + verdict_label_->Caption());
     count_label_->Announce();
 }
 

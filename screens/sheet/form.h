@@ -10,10 +10,20 @@
 // writes the correct count and its verdict into two labels, and an exit button.
 namespace screens::sheet {
 
-// The main window of a single-sheet quiz, built from its design.
+// The main window of a single-sheet quiz, built from its design. A program's TForm1 derives from
+// it and binds each event to a handler that calls Answer, ShowResult or a shell command.
 class SheetForm : public forms::TForm {
 public:
     explicit SheetForm(const Design& design);
+
+    // question is 1-based.
+    forms::TRadioGroup* Group(int question) const { return groups_.at(Index(question)); }
+    forms::TLabel* Prompt(int question) const { return prompts_.at(Index(question)); }
+    forms::TButton* CountButton() const { return count_button_; }
+    forms::TButton* ExitButton() const { return exit_button_; }
+    forms::TLabel* CountLabel() const { return count_label_; }
+    forms::TLabel* VerdictLabel() const { return verdict_label_; }
+    const QuizState& State() const { return state_; }
 
 protected:
     // Marks question k from its group's choice and hides the group; everything else stays put.
@@ -21,18 +31,14 @@ protected:
     // Writes the correct count and its verdict into the two labels.
     void ShowResult();
 
-    // The controls a program binds its handlers to; question is 1-based.
-    forms::TRadioGroup* Group(int question) const {
-        return groups_.at(static_cast<std::size_t>(question - 1));
-    }
-    forms::TButton* CountButton() const { return count_button_; }
-    forms::TButton* ExitButton() const { return exit_button_; }
-
 private:
+    static std::size_t Index(int question) { return static_cast<std::size_t>(question - 1); }
+    void Apply(const Changes& changes);
     void FocusAfterAnswer(int question);
 
-    SheetState state_;
+    QuizState state_;
     std::vector<forms::TRadioGroup*> groups_;  // by question
+    std::vector<forms::TLabel*> prompts_;      // by question
     forms::TButton* count_button_ = nullptr;
     forms::TButton* exit_button_ = nullptr;
     forms::TLabel* count_label_ = nullptr;

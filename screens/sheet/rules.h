@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
-// What the single-sheet screen derives from its answer sheet, without any controls.
+// What the single-sheet screen derives from its answer sheet, without any controls. Each command
+// returns what it does to the window as changes, in the order the window must make them.
 namespace screens::sheet {
 
 using shell::Band;
@@ -25,34 +27,52 @@ inline constexpr VerdictRule kTenQuestionRule{kTenQuestionBands};
 inline constexpr VerdictRule kEightQuestionRule{kEightQuestionBands};
 
 // The two texts the count button writes.
-struct Result {
+struct CountAndVerdict {
     std::string count;
     std::string_view verdict;
-    bool operator==(const Result&) const = default;
+    bool operator==(const CountAndVerdict&) const = default;
 };
 
-// A running sheet: one score cell per question of the bank, marked once from the pupil's choice.
-class SheetState {
-public:
-    SheetState(std::span<const shell::Question> bank, VerdictRule rule)
-        : bank_(bank), rule_(rule), answers_(static_cast<int>(bank.size())) {}
+enum class Act {
+    HideOptions,   // the options group of question `target`
+    WriteCount,    // the count label shows `text`
+    WriteVerdict,  // the verdict label shows `text`
+};
 
-    // question is 1-based, chosen the 0-based position picked.
-    void Mark(int question, int chosen) {
-        if (question < 1 || question > answers_.Size()) throw std::out_of_range("no such question");
-        answers_.Mark(question, chosen, bank_[static_cast<std::size_t>(question - 1)].correct);
-    }
-    // Summed afresh on every request.
-    Result Tally() const {
-        const int count = answers_.CorrectCount();
-        return {std::to_string(count), Verdict(rule_, count)};
-    }
+struct Change {
+    Act act;
+    int target = 0;
+    std::string text = {};
+    bool operator==(const Change&) const = default;
+};
+
+using Changes = std::vector<Change>;
+
+// A running sheet: one score cell per question of the bank. The first choice of a question
+// stands; the sheet refuses a second one, whatever the window lets through.
+class QuizState {
+public:
+    QuizState(std::span<const shell::Question> bank, VerdictRule rule);
+
+    int Questions() const { return answers_.Size(); }
+
+    // question is 1-based, position the 0-based option picked.
+    Changes Answer(int question, int position);
+    // Summed afresh on every request; changes nothing but the two labels.
+    Changes ShowResult() const;
+
+    bool Answered(int question) const;
+    std::int32_t CorrectCount() const { return answers_.CorrectCount(); }
+    CountAndVerdict Tally() const;
     const shell::AnswerSheet& Answers() const { return answers_; }
 
 private:
+    std::size_t Index(int question) const;
+
     std::span<const shell::Question> bank_;
     VerdictRule rule_;
     shell::AnswerSheet answers_;
+    std::vector<bool> answered_;
 };
 
 }  // namespace screens::sheet

@@ -34,8 +34,7 @@ inline std::string N(int n) { return std::to_string(n); }
 inline std::vector<QWidget*> OptionsOf(const forms::TControl& group) {
     std::vector<QWidget*> found;
     for (QRadioButton* b : group.Widget()->findChildren<QRadioButton*>()) found.push_back(b);
-    std::sort(found.begin(), found.end(),
-              [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    std::sort(found.begin(), found.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     return found;
 }
 
@@ -58,7 +57,9 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.result_for = [](int n) { return N(n) + std::string(shell::kRightOfTen); };
         p.ask_result = [&form] { form.N2->Click(); };
         p.option = [&form](int k, int i) { return At(OptionsOf(*form.RadioGroup(k)), i); };
-        p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.RadioGroup(k)).size()); };
+        p.options = [&form](int k) {
+            return static_cast<int>(OptionsOf(*form.RadioGroup(k)).size());
+        };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
         using screens::stepwise::GroupOf;
         p.questions = screens::stepwise::kQuestions;
@@ -118,18 +119,13 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.restart = [&form] { form.Restart(); };
     } else {
         static_assert(std::is_base_of_v<screens::sheet::SheetForm, Form>);
-        p.questions = static_cast<int>(program.right.size());
-        p.chosen = [&form](int k) {
-            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k))->ItemIndex();
-        };
-        p.options_shown = [&form](int k) {
-            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k))->Visible();
-        };
-        p.result_text = [&form, &program] {
-            const std::string count =
-                Named<forms::TLabel>(form, program.sheet.count_label)->Caption();
-            const std::string verdict =
-                Named<forms::TLabel>(form, program.sheet.verdict_label)->Caption();
+        p.questions = form.State().Questions();
+        p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
+        p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
+        p.result_text = [&form] {
+            const std::string count = form.CountLabel()->Caption();
+            const std::string verdict = form.VerdictLabel()->Caption();
             return count.empty() && verdict.empty() ? std::string() : count + "|" + verdict;
         };
         const auto rule = program.right.size() == 8 ? screens::sheet::kEightQuestionRule
@@ -137,17 +133,10 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.result_for = [rule](int n) {
             return N(n) + "|" + std::string(screens::sheet::Verdict(rule, n));
         };
-        p.ask_result = [&form, &program] {
-            Named<forms::TButton>(form, program.sheet.count_button)->Click();
-        };
-        auto group = [&form](int k) {
-            return Named<forms::TRadioGroup>(form, "RadioGroup" + N(k));
-        };
-        p.option = [group](int k, int i) { return At(OptionsOf(*group(k)), i); };
-        p.options = [group](int k) { return static_cast<int>(OptionsOf(*group(k)).size()); };
-        p.result_control = [&form, &program] {
-            return InView(Named<forms::TButton>(form, program.sheet.count_button));
-        };
+        p.ask_result = [&form] { form.CountButton()->Click(); };
+        p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };
+        p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.Group(k)).size()); };
+        p.result_control = [&form] { return InView(form.CountButton()); };
     }
     return p;
 }

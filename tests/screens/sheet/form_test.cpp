@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/form.h"
 #include "screens/sheet/form.h"
 #include "shell/commands.h"
 #include "support/ui.h"
@@ -73,12 +74,15 @@ public:
     void Button2Click(TObject*) { shell::Exit(*this); }
 };
 
+constexpr screens::Handler<TSheet> kHandlers[] = {
+    {"RadioGroup1", &TSheet::RadioGroup1Click}, {"RadioGroup2", &TSheet::RadioGroup2Click},
+    {"RadioGroup3", &TSheet::RadioGroup3Click}, {"Button1", &TSheet::Button1Click},
+    {"Button2", &TSheet::Button2Click},
+};
+static_assert(screens::HandlersFit<Role, TSheet>(kLayout, {}, kHandlers));
+
 TSheet::TSheet(const Design& design) : SheetForm(design) {
-    Group(1)->OnClick = forms::Bind(this, &TSheet::RadioGroup1Click);
-    Group(2)->OnClick = forms::Bind(this, &TSheet::RadioGroup2Click);
-    Group(3)->OnClick = forms::Bind(this, &TSheet::RadioGroup3Click);
-    CountButton()->OnClick = forms::Bind(this, &TSheet::Button1Click);
-    ExitButton()->OnClick = forms::Bind(this, &TSheet::Button2Click);
+    screens::BindHandlers<TSheet>(*this, kHandlers);
 }
 
 class Screen : public testing::Test {
@@ -167,6 +171,23 @@ TEST_F(Screen, ChoiceHidesItsGroupAtOnceRightOrWrongAndMovesNothing) {
     EXPECT_TRUE(Find<TLabel>(*form, "Label1")->Visible());
     EXPECT_TRUE(Find<TLabel>(*form, "Label2")->Visible());
 
+    PressCount();
+    EXPECT_EQ(CountText(), "1");
+    EXPECT_EQ(VerdictText(), " часть");
+}
+
+// The sheet refuses a second choice itself: a group shown again takes a click, but its cell keeps
+// the first choice and the window is left as it is.
+TEST_F(Screen, SecondChoiceOfAnAnsweredQuestionIsRefused) {
+    ClickOption(Group(1), 0);  // right
+    ClickOption(Group(2), 0);  // wrong
+    for (int k : {1, 2}) Group(k)->SetVisible(true);
+    ClickOption(Group(1), 1);
+    ClickOption(Group(2), 2);
+    EXPECT_TRUE(Group(1)->Visible());
+    EXPECT_TRUE(Group(2)->Visible());
+    EXPECT_EQ(form->State().Answers().Cell(1), 1);
+    EXPECT_EQ(form->State().Answers().Cell(2), 0);
     PressCount();
     EXPECT_EQ(CountText(), "1");
     EXPECT_EQ(VerdictText(), " часть");

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace screens::sheet {
+
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << "{act " << static_cast<int>(c.act) << ", target " << c.target << ", \"" << c.text
+        << "\"}";
+}
+
 namespace {
 
 using shell::kExcellent;
@@ -89,7 +96,7 @@ struct Mark {
 struct TallyCase {
     const char* name;
     std::vector<Mark> marks;
-    Result want;
+    CountAndVerdict want;
 };
 void PrintTo(const TallyCase& c, std::ostream* os) { *os << c.name; }
 
@@ -103,47 +110,81 @@ class Tallies : public testing::TestWithParam<TallyCase> {};
 
 TEST_P(Tallies, SumTheCellsAndPickTheVerdict) {
     const TallyCase& c = GetParam();
-    SheetState sheet(kBank, kTenQuestionRule);
-    for (const Mark& m : c.marks) sheet.Mark(m.question, m.chosen);
+    QuizState sheet(kBank, kTenQuestionRule);
+    for (const Mark& m : c.marks) sheet.Answer(m.question, m.chosen);
     EXPECT_EQ(sheet.Tally(), c.want);
     // Asking again without new answers gives the same texts.
     EXPECT_EQ(sheet.Tally(), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, Tallies,
-                         testing::Values(TallyCase{"NothingAnswered", {}, {"0", kPoor}},
-                                         TallyCase{"OneWrong", {{3, Wrong(3)}}, {"0", kPoor}},
-                                         TallyCase{"OneRight", {{3, Right(3)}}, {"1", kPoor}},
-                                         TallyCase{"RightAnswerOverwritten",
-                                                   {{4, Right(4)}, {4, Wrong(4)}},
-                                                   {"0", kPoor}},
-                                         TallyCase{"SixRightInAnyOrder",
-                                                   {{10, Right(10)},
-                                                    {1, Right(1)},
-                                                    {7, Right(7)},
-                                                    {2, Wrong(2)},
-                                                    {5, Right(5)},
-                                                    {9, Right(9)},
-                                                    {3, Right(3)}},
-                                                   {"6", kFair}},
-                                         TallyCase{"AllRight", AllRight(), {"10", kExcellent}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, Tallies,
+    testing::Values(TallyCase{"NothingAnswered", {}, {"0", kPoor}},
+                    TallyCase{"OneWrong", {{3, Wrong(3)}}, {"0", kPoor}},
+                    TallyCase{"OneRight", {{3, Right(3)}}, {"1", kPoor}},
+                    TallyCase{"SecondAnswerRefused", {{4, Right(4)}, {4, Wrong(4)}}, {"1", kPoor}},
+                    TallyCase{"SixRightInAnyOrder",
+                              {{10, Right(10)},
+                               {1, Right(1)},
+                               {7, Right(7)},
+                               {2, Wrong(2)},
+                               {5, Right(5)},
+                               {9, Right(9)},
+                               {3, Right(3)}},
+                              {"6", kFair}},
+                    TallyCase{"AllRight", AllRight(), {"10", kExcellent}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sheet, TallyFollowsLaterAnswers) {
-    SheetState sheet(kBank, kTenQuestionRule);
-    EXPECT_EQ(sheet.Tally(), (Result{"0", kPoor}));
-    for (int q = 1; q <= 8; ++q) sheet.Mark(q, Right(q));
-    EXPECT_EQ(sheet.Tally(), (Result{"8", kGood}));
-    sheet.Mark(9, Right(9));
-    sheet.Mark(10, Right(10));
-    EXPECT_EQ(sheet.Tally(), (Result{"10", kExcellent}));
+    QuizState sheet(kBank, kTenQuestionRule);
+    EXPECT_EQ(sheet.Tally(), (CountAndVerdict{"0", kPoor}));
+    for (int q = 1; q <= 8; ++q) sheet.Answer(q, Right(q));
+    EXPECT_EQ(sheet.Tally(), (CountAndVerdict{"8", kGood}));
+    sheet.Answer(9, Right(9));
+    sheet.Answer(10, Right(10));
+    EXPECT_EQ(sheet.Tally(), (CountAndVerdict{"10", kExcellent}));
 }
 
 TEST(Sheet, MarkOutsideTheBankIsRefused) {
-    SheetState sheet(kBank, kTenQuestionRule);
-    EXPECT_THROW(sheet.Mark(0, 0), std::out_of_range);
-    EXPECT_THROW(sheet.Mark(11, 0), std::out_of_range);
+    QuizState sheet(kBank, kTenQuestionRule);
+    EXPECT_THROW(sheet.Answer(0, 0), std::out_of_range);
+    EXPECT_THROW(sheet.Answer(11, 0), std::out_of_range);
     EXPECT_EQ(sheet.Tally().count, "0");
+}
+
+struct TwiceCase {
+    const char* name;
+    int first, second;  // the positions chosen in question 5, in order
+    std::int32_t cell;  // what the first leaves in its cell
+};
+void PrintTo(const TwiceCase& c, std::ostream* os) { *os << c.name; }
+
+class AnswerOnce : public testing::TestWithParam<TwiceCase> {};
+
+TEST_P(AnswerOnce, SecondAnswerOfAQuestionChangesNothing) {
+    const TwiceCase& c = GetParam();
+    QuizState sheet(kBank, kTenQuestionRule);
+    EXPECT_FALSE(sheet.Answered(5));
+    EXPECT_EQ(sheet.Answer(5, c.first), (Changes{{Act::HideOptions, 5}}));
+    EXPECT_TRUE(sheet.Answered(5));
+    EXPECT_EQ(sheet.Answer(5, c.second), Changes{});
+    EXPECT_EQ(sheet.Answers().Cell(5), c.cell);
+    EXPECT_EQ(sheet.CorrectCount(), c.cell);
+    EXPECT_FALSE(sheet.Answered(4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, AnswerOnce,
+                         testing::Values(TwiceCase{"RightThenWrong", Right(5), Wrong(5), 1},
+                                         TwiceCase{"WrongThenRight", Wrong(5), Right(5), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sheet, ShowResultWritesTheCountThenItsVerdict) {
+    QuizState sheet(kBank, kTenQuestionRule);
+    EXPECT_EQ(sheet.ShowResult(),
+              (Changes{{Act::WriteCount, 0, "0"}, {Act::WriteVerdict, 0, std::string(kPoor)}}));
+    for (int q = 1; q <= 7; ++q) sheet.Answer(q, Right(q));
+    EXPECT_EQ(sheet.ShowResult(),
+              (Changes{{Act::WriteCount, 0, "7"}, {Act::WriteVerdict, 0, std::string(kFair)}}));
 }
 
 }  // namespace
