@@ -1,10 +1,13 @@
 #include "Unit1.h"
 
+#include "screens/form.h"
 #include "shell/commands.h"
 
 namespace Unit1 {
 
 using namespace forms;
+using screens::Handler;
+using screens::MenuRow;
 using screens::stepwise::Control;
 using screens::stepwise::Role;
 using shell::Question;
@@ -68,46 +71,53 @@ constexpr Question kBank[] = {
 };
 // clang-format on
 
+constexpr MenuRow kMenu[] = {
+    {.name = "N1", .caption = screens::looks::kTestMenu},
+    {.name = "N2", .caption = screens::looks::kExit, .parent = "N1"},
+    {.name = "N3", .caption = screens::looks::kHelpMenu},
+    {.name = "N4", .caption = screens::looks::kInstructionsItem, .parent = "N3"},
+    {.name = "N5", .caption = screens::looks::kAboutItem, .parent = "N3"},
+};
+static_assert(screens::IsWellFormed(kMenu));
+
 constexpr screens::stepwise::Design kDesign{
-    .window = kWindow, .styles = kStyles, .layout = kLayout, .bank = kBank};
+    .window = kWindow, .menu = kMenu, .styles = kStyles, .bank = kBank, .layout = kLayout};
 static_assert(screens::stepwise::IsWellFormed(kDesign));
+
+// clang-format off
+constexpr Handler<TForm1> kHandlers[] = {
+    {"Label2", &TForm1::Label2Click},
+    {"RadioGroup1", &TForm1::RadioGroup1Click}, {"RadioGroup2", &TForm1::RadioGroup2Click},
+    {"RadioGroup3", &TForm1::RadioGroup3Click}, {"RadioGroup4", &TForm1::RadioGroup4Click},
+    {"RadioGroup5", &TForm1::RadioGroup5Click}, {"RadioGroup6", &TForm1::RadioGroup6Click},
+    {"RadioGroup7", &TForm1::RadioGroup7Click}, {"RadioGroup8", &TForm1::RadioGroup8Click},
+    {"RadioGroup9", &TForm1::RadioGroup9Click}, {"RadioGroup10", &TForm1::RadioGroup10Click},
+    {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
+    {"N2", &TForm1::N2Click}, {"N4", &TForm1::N4Click}, {"N5", &TForm1::N5Click},
+};
+// clang-format on
+static_assert(screens::HandlersFit<Role, TForm1>(kLayout, kMenu, kHandlers));
 
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : StepwiseForm(kDesign) {
-    Link()->OnClick = Bind(this, &TForm1::Label2Click);
-    ExitButton()->OnClick = Bind(this, &TForm1::Button1Click);
-    ResultButton()->OnClick = Bind(this, &TForm1::Button2Click);
-    Group(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
-    Group(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
-    Group(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
-    Group(4)->OnClick = Bind(this, &TForm1::RadioGroup4Click);
-    Group(5)->OnClick = Bind(this, &TForm1::RadioGroup5Click);
-    Group(6)->OnClick = Bind(this, &TForm1::RadioGroup6Click);
-    Group(7)->OnClick = Bind(this, &TForm1::RadioGroup7Click);
-    Group(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
-    Group(9)->OnClick = Bind(this, &TForm1::RadioGroup9Click);
-    Group(10)->OnClick = Bind(this, &TForm1::RadioGroup10Click);
-    ExitItem()->OnClick = Bind(this, &TForm1::N2Click);
-    InstructionsItem()->OnClick = Bind(this, &TForm1::N4Click);
-    AboutItem()->OnClick = Bind(this, &TForm1::N5Click);
-}
+TForm1::TForm1() : StepwiseForm(kDesign) { screens::BindHandlers<TForm1>(*this, kHandlers); }
 
 void TForm1::Label2Click(TObject*) { NextQuestion(); }
 void TForm1::Button1Click(TObject*) { shell::Exit(*this); }
 void TForm1::Button2Click(TObject*) { ShowResult(); }
-void TForm1::RadioGroup1Click(TObject*) { Answer(1); }
-void TForm1::RadioGroup2Click(TObject*) { Answer(2); }
-void TForm1::RadioGroup3Click(TObject*) { Answer(3); }
-void TForm1::RadioGroup4Click(TObject*) { Answer(4); }
-void TForm1::RadioGroup5Click(TObject*) { Answer(5); }
-void TForm1::RadioGroup6Click(TObject*) { Answer(6); }
-void TForm1::RadioGroup7Click(TObject*) { Answer(7); }
-void TForm1::RadioGroup8Click(TObject*) { Answer(8); }
-void TForm1::RadioGroup9Click(TObject*) { Answer(9); }
-void TForm1::RadioGroup10Click(TObject*) { Answer(10); }
+// RadioGroupN holds question 11 - N, so that earlier questions lie in front.
+void TForm1::RadioGroup1Click(TObject*) { Answer(10); }
+void TForm1::RadioGroup2Click(TObject*) { Answer(9); }
+void TForm1::RadioGroup3Click(TObject*) { Answer(8); }
+void TForm1::RadioGroup4Click(TObject*) { Answer(7); }
+void TForm1::RadioGroup5Click(TObject*) { Answer(6); }
+void TForm1::RadioGroup6Click(TObject*) { Answer(5); }
+void TForm1::RadioGroup7Click(TObject*) { Answer(4); }
+void TForm1::RadioGroup8Click(TObject*) { Answer(3); }
+void TForm1::RadioGroup9Click(TObject*) { Answer(2); }
+void TForm1::RadioGroup10Click(TObject*) { Answer(1); }
 void TForm1::N2Click(TObject*) { shell::Exit(*this); }
 void TForm1::N4Click(TObject*) { shell::ShowInstructions(); }
 void TForm1::N5Click(TObject*) { shell::ShowAbout(); }

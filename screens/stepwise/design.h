@@ -8,8 +8,9 @@
 #include "screens/stepwise/rules.h"
 #include "shell/answer_sheet.h"
 
-// What a step-by-step program gives its screen: window settings, the looks of its controls, the
-// layout in creation order and the question bank. Plain data, checked at compile time.
+// What a step-by-step program gives its screen: window settings, its menu, the looks of its
+// controls, the question bank and the layout in creation order. Plain data, checked at compile
+// time.
 namespace screens::stepwise {
 
 // Every control has the same font but for its colour, which goes by its kind; a row's own font
@@ -34,9 +35,10 @@ using Control = Row<Role>;
 
 struct Design {
     Window window;
+    std::span<const MenuRow> menu;  // built first, before the window settings and controls
     Styles styles;
-    std::span<const Control> layout;  // in creation order
     std::span<const shell::Question> bank;
+    std::span<const Control> layout;  // in creation order
 };
 
 inline constexpr std::string_view kLinkCaption = "Следующий вопрос";
@@ -100,10 +102,10 @@ constexpr bool IsStepwiseLayout(std::span<const Control> layout) {
            highest_top - lowest_top <= 8;
 }
 
-// A bank of ten questions and a layout of the shape above.
+// A bank of ten questions, a layout of the shape above and a menu whose parents come first.
 constexpr bool IsWellFormed(const Design& d) {
     return d.bank.size() == static_cast<std::size_t>(kQuestions) && shell::IsWellFormed(d.bank) &&
-           IsStepwiseLayout(d.layout);
+           IsStepwiseLayout(d.layout) && screens::IsWellFormed(d.menu);
 }
 
 }  // namespace screens::stepwise

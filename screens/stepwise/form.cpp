@@ -29,13 +29,8 @@ TFont FontOf(const Styles& styles, const Control& c) {
 }
 }  // namespace
 
-StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.bank) {
-    TMainMenu* menu = CreateMenu("MainMenu1");
-    TMenuItem* test = menu->Add("N1", looks::kTestMenu);
-    exit_item_ = test->Add("N2", looks::kExit);
-    TMenuItem* help = menu->Add("N3", looks::kHelpMenu);
-    instructions_item_ = help->Add("N4", looks::kInstructionsItem);
-    about_item_ = help->Add("N5", looks::kAboutItem);
+StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), state_(design.bank) {
+    BuildMenu(*this, "MainMenu1", design.menu);
     ApplyWindow(*this, design.window);
 
     for (const Control& c : design.layout) {
@@ -44,20 +39,20 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
             case Role::Prompt:
             case Role::Link: {
                 auto* label = Create<TLabel>(this, c.name);
-                label->SetCaption(c.role == Role::Prompt ? quiz_.QuestionAt(1).prompt
+                label->SetCaption(c.role == Role::Prompt ? state_.QuestionAt(1).prompt
                                                          : kLinkCaption);
                 (c.role == Role::Prompt ? prompt_ : link_) = label;
                 control = label;
                 break;
             }
             case Role::Group: {
-                const int n = GroupNumber(c.name);
+                const int question = QuestionOf(GroupNumber(c.name));
                 auto* group = Create<TRadioGroup>(this, c.name);
-                group->SetItems(quiz_.QuestionAt(QuestionOf(n)).Options());
+                group->SetItems(state_.QuestionAt(question).Options());
                 // Named by its own question, whichever prompt the label shows meanwhile.
-                group->SetAccessibleName(quiz_.QuestionAt(QuestionOf(n)).prompt);
-                group->SetVisible(QuestionOf(n) == 1);
-                groups_.at(static_cast<std::size_t>(n - 1)) = group;
+                group->SetAccessibleName(state_.QuestionAt(question).prompt);
+                group->SetVisible(question == 1);
+                groups_.at(static_cast<std::size_t>(question - 1)) = group;
                 control = group;
                 break;
             }
@@ -89,8 +84,8 @@ StepwiseForm::StepwiseForm(const Design& design) : TForm("Form1"), quiz_(design.
 
 // The group the pupil sees: the frontmost shown one, an earlier question's lying in front.
 TRadioGroup* StepwiseForm::GroupInView(int except) const {
-    for (int n = kQuestions; n >= 1; --n) {
-        if (n != except && Group(n)->Visible()) return Group(n);
+    for (int question = 1; question <= kQuestions; ++question) {
+        if (question != except && Group(question)->Visible()) return Group(question);
     }
     return nullptr;
 }
@@ -105,34 +100,49 @@ void StepwiseForm::FocusAfterAnswer(int answered) {
         result_button_->SetFocus();
 }
 
-void StepwiseForm::Answer(int n) {
-    TRadioGroup* group = Group(n);
-    quiz_.Answer(n, group->ItemIndex());
-    HideAnswered(*group, [&] { FocusAfterAnswer(n); });
+// From the keyboard, on to the new question's options, whose group a screen reader names by its
+// prompt; while an earlier question's lie in front, the new prompt is read out alone.
+void StepwiseForm::FocusOnShown(int question) {
+    if (GroupInView(0) == Group(question))
+        Group(question)->SetFocus();
+    else
+        prompt_->Announce();
 }
 
-void StepwiseForm::NextQuestion() {
-    const auto step = quiz_.Next();
-    if (!step) return;
-    prompt_->SetCaption(quiz_.QuestionAt(step->question).prompt);
-    Group(step->group)->SetVisible(true);
-    // From the keyboard, on to the new question's options, whose group a screen reader names by
-    // its prompt; while an earlier question's lie in front, the new prompt is read out alone.
-    if (link_->Focused()) {
-        if (GroupInView(0) == Group(step->group))
-            Group(step->group)->SetFocus();
-        else
-            prompt_->Announce();
-    }
-    if (step->last) {
-        result_button_->SetVisible(true);
-        link_->SetVisible(false);
-    }
+void StepwiseForm::Answer(int question) {
+    Apply(state_.Answer(question, Group(question)->ItemIndex()));
 }
 
-void StepwiseForm::ShowResult() {
-    prompt_->SetCaption(quiz_.Result());
-    prompt_->Announce();
+void StepwiseForm::NextQuestion() { Apply(state_.NextQuestion()); }
+
+void StepwiseForm::ShowResult() { Apply(state_.ShowResult()); }
+
+void StepwiseForm::Apply(const Changes& changes) {
+    for (const Change& c : changes) {
+        switch (c.act) {
+            case Act::HideOptions:
+                HideAnswered(*Group(c.target), [&] { FocusAfterAnswer(c.target); });
+                break;
+            case Act::ShowOptions:
+                Group(c.target)->SetVisible(true);
+                // Before the link may go, so that the focus leaves it for the new question.
+                if (link_->Focused()) FocusOnShown(c.target);
+                break;
+            case Act::WritePrompt:
+                prompt_->SetCaption(c.text);
+                break;
+            case Act::ShowResultButton:
+                result_button_->SetVisible(true);
+                break;
+            case Act::HideLink:
+                link_->SetVisible(false);
+                break;
+            case Act::WriteResult:
+                prompt_->SetCaption(c.text);
+                prompt_->Announce();
+                break;
+        }
+    }
 }
 
 }  // namespace screens::stepwise

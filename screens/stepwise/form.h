@@ -16,37 +16,36 @@ class StepwiseForm : public forms::TForm {
 public:
     explicit StepwiseForm(const Design& design);
 
+    // The prompt label, where the result line is written too.
     forms::TLabel* Prompt() const { return prompt_; }
     forms::TLabel* Link() const { return link_; }
-    // n is the group's number, RadioGroup1 .. RadioGroup10.
-    forms::TRadioGroup* Group(int n) const { return groups_.at(static_cast<std::size_t>(n - 1)); }
+    // The group of `question`, from 1: RadioGroup10 for question 1, RadioGroup1 for question 10.
+    forms::TRadioGroup* Group(int question) const {
+        return groups_.at(static_cast<std::size_t>(question - 1));
+    }
     forms::TButton* ResultButton() const { return result_button_; }
     forms::TButton* ExitButton() const { return exit_button_; }
-    forms::TMenuItem* ExitItem() const { return exit_item_; }
-    forms::TMenuItem* InstructionsItem() const { return instructions_item_; }
-    forms::TMenuItem* AboutItem() const { return about_item_; }
 
-    const StepwiseQuiz& Quiz() const { return quiz_; }
+    const QuizState& State() const { return state_; }
 
 protected:
-    // Scores group n's question with its chosen option and hides the group for good.
-    void Answer(int n);
+    // Scores `question` with the option chosen in its group and hides the group for good.
+    void Answer(int question);
     void NextQuestion();
     void ShowResult();
 
 private:
+    void Apply(const Changes& changes);
     forms::TRadioGroup* GroupInView(int except) const;
     void FocusAfterAnswer(int answered);
+    void FocusOnShown(int question);
 
-    StepwiseQuiz quiz_;
+    QuizState state_;
     forms::TLabel* prompt_ = nullptr;
     forms::TLabel* link_ = nullptr;
-    std::array<forms::TRadioGroup*, kQuestions> groups_{};
+    std::array<forms::TRadioGroup*, kQuestions> groups_{};  // by question
     forms::TButton* result_button_ = nullptr;
     forms::TButton* exit_button_ = nullptr;
-    forms::TMenuItem* exit_item_ = nullptr;
-    forms::TMenuItem* instructions_item_ = nullptr;
-    forms::TMenuItem* about_item_ = nullptr;
 };
 
 }  // namespace screens::stepwise

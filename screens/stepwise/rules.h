@@ -1,15 +1,17 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
-// The step-by-step quiz without its window: which group each click on the link brings into view,
-// the answer sheet the groups write, and the result line with its verdict.
+// The step-by-step quiz without its window: the question cursor the link raises, the answer
+// sheet with its answer-once rule, and the result line with its verdict. Each command returns
+// what it does to the window, in the order the window must apply it.
 namespace screens::stepwise {
 
 inline constexpr int kQuestions = 10;
@@ -18,15 +20,6 @@ inline constexpr int kQuestions = 10;
 // later, lie in front.
 constexpr int GroupOf(int question) { return kQuestions + 1 - question; }
 constexpr int QuestionOf(int group) { return kQuestions + 1 - group; }
-
-// What one click on the link brings: `question`'s prompt in the prompt label and its group
-// shown; with the last one the result button takes the place of the link.
-struct Step {
-    int question = 0;
-    int group = 0;
-    bool last = false;
-    constexpr bool operator==(const Step&) const = default;
-};
 
 // The lowest band covers every count below 8, so that the pupil always learns the count.
 inline constexpr shell::Band kBands[] = {
@@ -39,38 +32,46 @@ inline std::string ResultLine(int correct) {
            std::string(Verdict(correct));
 }
 
-class StepwiseQuiz {
+enum class Act {
+    HideOptions,       // question `target`'s group: answered, never shown again
+    ShowOptions,       // question `target`'s group, behind those of earlier questions
+    WritePrompt,       // the prompt label shows `text`, the prompt of question `target`
+    ShowResultButton,  // in the place of the link, which goes
+    HideLink,
+    WriteResult,  // the prompt label shows the result line `text`
+};
+
+struct Change {
+    Act act;
+    int target = 0;
+    std::string text = {};
+    bool operator==(const Change&) const = default;
+};
+using Changes = std::vector<Change>;
+
+class QuizState {
 public:
-    explicit StepwiseQuiz(std::span<const shell::Question> bank)
-        : bank_(bank), sheet_(static_cast<int>(bank.size())) {}
+    explicit QuizState(std::span<const shell::Question> bank);
 
-    const shell::Question& QuestionAt(int k) const {
-        return bank_[static_cast<std::size_t>(k - 1)];
-    }
+    const shell::Question& QuestionAt(int question) const;
 
-    // Scores the question of group `group` with the chosen position; the cell is the group's
-    // alone, whatever question the prompt label shows meanwhile.
-    void Answer(int group, int chosen) {
-        const int k = QuestionOf(group);
-        sheet_.Mark(k, chosen, QuestionAt(k).correct);
-    }
-
+    // Scores `question` with the chosen position and closes it; the cell is the question's alone,
+    // whatever prompt the label shows meanwhile. An answered question takes no second answer.
+    Changes Answer(int question, int position);
     // Raises the question cursor; nothing once the last question has been reached.
-    std::optional<Step> Next() {
-        if (clicks_ >= kQuestions - 1) return std::nullopt;
-        ++clicks_;
-        const int question = clicks_ + 1;
-        return Step{question, GroupOf(question), question == kQuestions};
-    }
+    Changes NextQuestion();
+    // The count summed afresh, each time.
+    Changes ShowResult() const;
 
+    bool Answered(int question) const;
     int Clicks() const { return clicks_; }
-    int CorrectCount() const { return sheet_.CorrectCount(); }
-    std::int32_t Cell(int group) const { return sheet_.Cell(QuestionOf(group)); }
-    std::string Result() const { return ResultLine(CorrectCount()); }
+    std::int32_t CorrectCount() const { return sheet_.CorrectCount(); }
+    std::int32_t Cell(int question) const { return sheet_.Cell(question); }
 
 private:
     std::span<const shell::Question> bank_;
     shell::AnswerSheet sheet_;
+    std::vector<bool> answered_;
     int clicks_ = 0;
 };
 

@@ -61,24 +61,21 @@ Probe MakeProbe(Form& form, const Program& program) {
             return static_cast<int>(OptionsOf(*form.RadioGroup(k)).size());
         };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
-        using screens::stepwise::GroupOf;
         p.questions = screens::stepwise::kQuestions;
-        p.chosen = [&form](int k) { return form.Group(GroupOf(k))->ItemIndex(); };
-        p.options_shown = [&form](int k) { return form.Group(GroupOf(k))->Visible(); };
-        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
+        p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
+        p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
         // The prompt label shows a question's prompt, or the result line in its place.
         p.result_text = [&form] {
             const std::string text = form.Prompt()->Caption();
             for (int k = 1; k <= screens::stepwise::kQuestions; ++k) {
-                if (text == form.Quiz().QuestionAt(k).prompt) return std::string();
+                if (text == form.State().QuestionAt(k).prompt) return std::string();
             }
             return text;
         };
         p.result_for = [](int n) { return std::string(screens::stepwise::ResultLine(n)); };
-        p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(GroupOf(k))), i); };
-        p.options = [&form](int k) {
-            return static_cast<int>(OptionsOf(*form.Group(GroupOf(k))).size());
-        };
+        p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };
+        p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.Group(k)).size()); };
         p.result_control = [&form] { return InView(form.ResultButton()); };
         p.next_control = [&form] { return InView(form.Link()); };
     } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {

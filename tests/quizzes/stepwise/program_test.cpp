@@ -38,14 +38,14 @@ protected:
         ShowAndActivate(*form);
     }
 
-    // The group whose options the pupil sees at the groups' common bottom rows, or kNone.
-    int GroupInView() const {
-        const forms::TRect r = form->Group(10)->BoundsRect();
+    // The question whose options the pupil sees at the groups' common bottom rows, or kNone.
+    int QuestionInView() const {
+        const forms::TRect r = form->Group(1)->BoundsRect();
         const QPoint at =
             form->Surface()->mapTo(form->Window(), QPoint(r.Left + 60, r.Bottom() - 12));
         for (QWidget* w = form->Window()->childAt(at); w; w = w->parentWidget()) {
-            for (int n = 1; n <= 10; ++n) {
-                if (w == form->Group(n)->Widget()) return n;
+            for (int k = 1; k <= 10; ++k) {
+                if (w == form->Group(k)->Widget()) return k;
             }
         }
         return kNone;
@@ -55,9 +55,9 @@ protected:
 
     // Picks an option of the options in view, which must be question k's.
     void Answer(int k, int option) {
-        ASSERT_EQ(GroupInView(), GroupOf(k)) << "question " << k << "'s options in view";
-        ClickOption(form->Group(GroupOf(k)), option);
-        ASSERT_FALSE(form->Group(GroupOf(k))->Visible()) << "question " << k << " answered once";
+        ASSERT_EQ(QuestionInView(), k) << "question " << k << "'s options in view";
+        ClickOption(form->Group(k), option);
+        ASSERT_FALSE(form->Group(k)->Visible()) << "question " << k << " answered once";
     }
 
     // Every question in turn, the first `right` of them right, the others wrong.
@@ -69,7 +69,7 @@ protected:
     }
 
     std::string Prompt() const { return form->Prompt()->Caption(); }
-    std::string PromptOf(int k) const { return std::string(form->Quiz().QuestionAt(k).prompt); }
+    std::string PromptOf(int k) const { return std::string(form->State().QuestionAt(k).prompt); }
 
     std::unique_ptr<Unit1::TForm1> form;
 };
@@ -80,14 +80,15 @@ TEST_F(QUIZ_SUITE, OpensOnQuestionOneWithTheExitButtonFocused) {
     EXPECT_EQ(form->ClientHeight(), Expected().client_height);
     EXPECT_TRUE(Prompt().starts_with("1 вопрос. ")) << Prompt();
     EXPECT_EQ(Prompt(), PromptOf(1));
-    for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(form->Group(n)->Visible(), n == 10) << n;
-        EXPECT_EQ(form->Group(n)->ItemIndex(), -1) << n;
-        EXPECT_EQ(static_cast<int>(form->Group(n)->Items().size()),
-                  Expected().options[static_cast<std::size_t>(10 - n)])
-            << n;
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(form->Group(k)->Name(), "RadioGroup" + std::to_string(GroupOf(k))) << k;
+        EXPECT_EQ(form->Group(k)->Visible(), k == 1) << k;
+        EXPECT_EQ(form->Group(k)->ItemIndex(), -1) << k;
+        EXPECT_EQ(static_cast<int>(form->Group(k)->Items().size()),
+                  Expected().options[static_cast<std::size_t>(k - 1)])
+            << k;
     }
-    EXPECT_EQ(GroupInView(), 10);
+    EXPECT_EQ(QuestionInView(), 1);
     EXPECT_TRUE(form->Link()->Visible());
     EXPECT_EQ(form->Link()->Caption(), "Следующий вопрос");
     EXPECT_EQ(form->ResultButton()->Name(), Expected().result_button);
@@ -113,12 +114,12 @@ TEST_F(QUIZ_SUITE, LooksAsDesigned) {
     EXPECT_EQ(SurfacePixel(*form, image, {2, 2}), sky);
     EXPECT_GT(count(form->Prompt(), yellow), 100);
     EXPECT_GT(count(form->Link(), yellow), 100);
-    EXPECT_GT(count(form->Group(10), blue), 100);
-    EXPECT_EQ(count(form->Group(10), yellow), 0);
+    EXPECT_GT(count(form->Group(1), blue), 100);
+    EXPECT_EQ(count(form->Group(1), yellow), 0);
     // A group declared with another character set still draws our Unicode text in the same
     // font as the others, so its Cyrillic stays legible.
-    for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(form->Group(n)->Widget()->font(), form->Group(10)->Widget()->font()) << n;
+    for (int k = 2; k <= 10; ++k) {
+        EXPECT_EQ(form->Group(k)->Widget()->font(), form->Group(1)->Widget()->font()) << k;
     }
 }
 
@@ -129,11 +130,11 @@ TEST_F(QUIZ_SUITE, TheWholeWalk) {
         const int question = c + 2;
         EXPECT_TRUE(Prompt().starts_with(std::to_string(question) + " вопрос. ")) << Prompt();
         EXPECT_EQ(Prompt(), PromptOf(question));
-        for (int n = 1; n <= 10; ++n) EXPECT_EQ(form->Group(n)->Visible(), n >= 9 - c) << n;
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(form->Group(k)->Visible(), k <= question) << k;
         EXPECT_EQ(form->Link()->Visible(), c < 8);
         EXPECT_EQ(form->ResultButton()->Visible(), c == 8);
         // Nothing answered: question 1's options stay in front.
-        EXPECT_EQ(GroupInView(), 10);
+        EXPECT_EQ(QuestionInView(), 1);
     }
 }
 
@@ -142,13 +143,13 @@ TEST_F(QUIZ_SUITE, ASkippedQuestionStaysInFrontAndScoresItsOwnAnswer) {
     EXPECT_EQ(Prompt(), PromptOf(2));
     ASSERT_NE(Right(1), Right(2));
     Answer(1, Right(1));
-    EXPECT_EQ(form->Quiz().Cell(GroupOf(1)), 1);
-    EXPECT_EQ(form->Quiz().Cell(GroupOf(2)), 0);
+    EXPECT_EQ(form->State().Cell(1), 1);
+    EXPECT_EQ(form->State().Cell(2), 0);
     EXPECT_EQ(Prompt(), PromptOf(2));
-    EXPECT_EQ(GroupInView(), GroupOf(2));
+    EXPECT_EQ(QuestionInView(), 2);
     Answer(2, Right(1));
-    EXPECT_EQ(form->Quiz().Cell(GroupOf(2)), 0);
-    EXPECT_EQ(GroupInView(), kNone);
+    EXPECT_EQ(form->State().Cell(2), 0);
+    EXPECT_EQ(QuestionInView(), kNone);
 }
 
 TEST_F(QUIZ_SUITE, NineClicksThenTenChoicesAnswerTheQuestionsInTurn) {
@@ -160,7 +161,7 @@ TEST_F(QUIZ_SUITE, NineClicksThenTenChoicesAnswerTheQuestionsInTurn) {
         Answer(k, Right(k));
         EXPECT_EQ(Prompt(), PromptOf(10));
     }
-    EXPECT_EQ(GroupInView(), kNone);
+    EXPECT_EQ(QuestionInView(), kNone);
     Click(form->ResultButton());
     EXPECT_EQ(Prompt(), "10 правильных ответов из 10 вопросов. Отлично!");
 }
@@ -168,8 +169,8 @@ TEST_F(QUIZ_SUITE, NineClicksThenTenChoicesAnswerTheQuestionsInTurn) {
 TEST_F(QUIZ_SUITE, ADoubleClickOnTheLinkMovesOnOnce) {
     DoubleClickAt(*form, CentreInWindow(form->Link()->Widget()));
     EXPECT_EQ(Prompt(), PromptOf(2));
-    EXPECT_TRUE(form->Group(9)->Visible());
-    EXPECT_FALSE(form->Group(8)->Visible());
+    EXPECT_TRUE(form->Group(2)->Visible());
+    EXPECT_FALSE(form->Group(3)->Visible());
     NextQuestion();
     EXPECT_EQ(Prompt(), PromptOf(3));
 }
@@ -225,13 +226,13 @@ TEST_F(QUIZ_SUITE, EachQuestionScoresOnlyWithItsRightOption) {
             NextQuestion();
         }
         Answer(s.question, s.option);
-        EXPECT_EQ(form->Quiz().CorrectCount(), s.question - 1 + (s.scores ? 1 : 0));
+        EXPECT_EQ(form->State().CorrectCount(), s.question - 1 + (s.scores ? 1 : 0));
     }
 }
 
 TEST_F(QUIZ_SUITE, OptionsReadAsDesigned) {
     for (const OptionTexts& t : Expected().texts) {
-        const auto items = form->Group(GroupOf(t.question))->Items();
+        const auto items = form->Group(t.question)->Items();
         ASSERT_EQ(items.size(), t.texts.size()) << "question " << t.question;
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i], t.texts[i]) << "question " << t.question << ", option " << i;
@@ -240,12 +241,12 @@ TEST_F(QUIZ_SUITE, OptionsReadAsDesigned) {
 }
 
 TEST_F(QUIZ_SUITE, TheGroupBehindShowsOnlyAnEmptyStrip) {
-    const forms::TRect front = form->Group(10)->BoundsRect();
-    const forms::TRect back = form->Group(9)->BoundsRect();
+    const forms::TRect front = form->Group(1)->BoundsRect();
+    const forms::TRect back = form->Group(2)->BoundsRect();
     ASSERT_EQ(front.Top - back.Top, Expected().strip);
     const QImage before = Grab(*form);
     NextQuestion();
-    ASSERT_TRUE(form->Group(9)->Visible());
+    ASSERT_TRUE(form->Group(2)->Visible());
     const QImage after = Grab(*form);
     const QColor window = ToQColor(form->Color());
     for (int y = back.Top; y < front.Top; ++y) {
@@ -300,7 +301,7 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), form->Link()->Widget()), 1);
     // The open question comes first, then the link that skips it.
-    EXPECT_EQ(seen[0]->parentWidget(), form->Group(GroupOf(1))->Widget());
+    EXPECT_EQ(seen[0]->parentWidget(), form->Group(1)->Widget());
     EXPECT_EQ(seen[1], form->Link()->Widget());
 
     // Nine clicks on the link: question 1's options lie in front of all the others, which are
@@ -311,7 +312,7 @@ TEST_F(QUIZ_SUITE, TabVisitsTheQuestionInViewTheButtonsAndTheLink) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), form->ResultButton()->Widget()), 1);
     for (QWidget* w : seen) {
         if (w != form->ResultButton()->Widget() && w != form->ExitButton()->Widget()) {
-            EXPECT_EQ(w->parentWidget(), form->Group(GroupOf(1))->Widget());
+            EXPECT_EQ(w->parentWidget(), form->Group(1)->Widget());
         }
     }
     // Backtab goes the other way round.
@@ -331,7 +332,7 @@ TEST_F(QUIZ_SUITE, SkippingFromTheKeyboardReadsTheNewPromptThenTabReachesTheOpti
     EXPECT_EQ(FocusWidget(), form->ExitButton()->Widget());
     PressKey(*form, Qt::Key_Tab);
     ASSERT_NE(FocusWidget(), nullptr);
-    EXPECT_EQ(FocusWidget()->parentWidget(), form->Group(GroupOf(1))->Widget());
+    EXPECT_EQ(FocusWidget()->parentWidget(), form->Group(1)->Widget());
 }
 
 TEST_F(QUIZ_SUITE, TheKeyboardAloneTakesTheQuiz) {
@@ -340,12 +341,12 @@ TEST_F(QUIZ_SUITE, TheKeyboardAloneTakesTheQuiz) {
     // Tab from the exit button enters question 1's options, a tab stop on their own.
     PressKey(*form, Qt::Key_Tab);
     for (int k = 1; k <= 10; ++k) {
-        QWidget* group = form->Group(GroupOf(k))->Widget();
+        QWidget* group = form->Group(k)->Widget();
         ASSERT_EQ(FocusWidget()->parentWidget(), group) << "question " << k;
         for (int i = 0; i < Right(k); ++i) PressKey(*form, Qt::Key_Down);
-        EXPECT_EQ(form->Group(GroupOf(k))->ItemIndex(), -1) << "arrows choose nothing";
+        EXPECT_EQ(form->Group(k)->ItemIndex(), -1) << "arrows choose nothing";
         PressKey(*form, Qt::Key_Space);
-        EXPECT_FALSE(form->Group(GroupOf(k))->Visible());
+        EXPECT_FALSE(form->Group(k)->Visible());
         if (k < 10) {
             // On to the link, which Enter presses; the focus goes on to the next options.
             ASSERT_EQ(FocusWidget(), form->Link()->Widget()) << "after question " << k;
@@ -390,8 +391,8 @@ TEST_F(QUIZ_SUITE, TheMenuCommands) {
 
     // Neither changed the quiz.
     EXPECT_EQ(Prompt(), PromptOf(2));
-    EXPECT_EQ(form->Quiz().CorrectCount(), 1);
-    EXPECT_EQ(GroupInView(), GroupOf(2));
+    EXPECT_EQ(form->State().CorrectCount(), 1);
+    EXPECT_EQ(QuestionInView(), 2);
 
     TriggerMenu(*form, "N2");
     EXPECT_FALSE(form->Window()->isVisible());

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,41 +14,63 @@
 namespace screens::stepwise {
 namespace {
 
-// Question k's right option is at position k % 3.
+constexpr std::array<std::string_view, 10> kPrompts{"prompt 1", "prompt 2", "prompt 3", "prompt 4",
+                                                    "prompt 5", "prompt 6", "prompt 7", "prompt 8",
+                                                    "prompt 9", "prompt 10"};
+
+// Question k's prompt is "prompt k", its right option at position k % 3.
 constexpr std::array<shell::Question, 10> MakeBank() {
     std::array<shell::Question, 10> bank{};
     for (int k = 1; k <= 10; ++k) {
         bank[static_cast<std::size_t>(k - 1)] = {
-            .number = k, .prompt = "prompt", .options = {"a", "b", "c"}, .correct = k % 3};
+            .number = k,
+            .prompt = kPrompts[static_cast<std::size_t>(k - 1)],
+            .options = {"a", "b", "c"},
+            .correct = k % 3};
     }
     return bank;
 }
 constexpr auto kBank = MakeBank();
 
+// What one click on the link writes and shows: the next question's prompt and options, and with
+// the last one the result button in the link's place.
+Changes Brings(int question) {
+    Changes changes{{Act::WritePrompt, question, "prompt " + std::to_string(question)},
+                    {Act::ShowOptions, question}};
+    if (question == kQuestions) {
+        changes.push_back({Act::ShowResultButton});
+        changes.push_back({Act::HideLink});
+    }
+    return changes;
+}
+
 TEST(StepwiseWalk, EachClickBringsTheNextQuestionAndItsGroup) {
-    const std::array<Step, 9> walk{{
-        {2, 9, false},
-        {3, 8, false},
-        {4, 7, false},
-        {5, 6, false},
-        {6, 5, false},
-        {7, 4, false},
-        {8, 3, false},
-        {9, 2, false},
-        {10, 1, true},
+    // The question each click brings, and the group that holds it.
+    const std::array<std::array<int, 2>, 9> walk{{
+        {2, 9},
+        {3, 8},
+        {4, 7},
+        {5, 6},
+        {6, 5},
+        {7, 4},
+        {8, 3},
+        {9, 2},
+        {10, 1},
     }};
-    StepwiseQuiz quiz(kBank);
+    QuizState quiz(kBank);
     for (std::size_t i = 0; i < walk.size(); ++i) {
-        EXPECT_EQ(quiz.Next(), std::optional<Step>(walk[i])) << "click " << i + 1;
+        const auto [question, group] = walk[i];
+        EXPECT_EQ(quiz.NextQuestion(), Brings(question)) << "click " << i + 1;
+        EXPECT_EQ(GroupOf(question), group);
         EXPECT_EQ(quiz.Clicks(), static_cast<int>(i + 1));
     }
 }
 
 TEST(StepwiseWalk, StopsAtTheLastQuestion) {
-    StepwiseQuiz quiz(kBank);
-    for (int i = 0; i < 9; ++i) quiz.Next();
-    EXPECT_EQ(quiz.Next(), std::nullopt);
-    EXPECT_EQ(quiz.Next(), std::nullopt);
+    QuizState quiz(kBank);
+    for (int i = 0; i < 9; ++i) quiz.NextQuestion();
+    EXPECT_EQ(quiz.NextQuestion(), Changes{});
+    EXPECT_EQ(quiz.NextQuestion(), Changes{});
     EXPECT_EQ(quiz.Clicks(), 9);
 }
 
@@ -62,35 +83,60 @@ TEST(StepwiseResult, LineAndVerdictForEveryCount) {
 TEST(StepwiseAnswer, EachGroupScoresItsOwnQuestion) {
     struct Case {
         const char* name;
-        int group;
+        int question;
         int chosen;
         int cell;
     };
     const Case cases[] = {
-        {"question 1 in group 10, right", 10, 1, 1},
-        {"question 1 in group 10, wrong", 10, 0, 0},
-        {"question 10 in group 1, right", 1, 1, 1},
-        {"question 10 in group 1, wrong", 1, 2, 0},
-        {"question 3 in group 8, right", 8, 0, 1},
-        {"question 3 in group 8, right answer of question 8", 8, 2, 0},
+        {"question 1 in group 10, right", 1, 1, 1},
+        {"question 1 in group 10, wrong", 1, 0, 0},
+        {"question 10 in group 1, right", 10, 1, 1},
+        {"question 10 in group 1, wrong", 10, 2, 0},
+        {"question 3 in group 8, right", 3, 0, 1},
+        {"question 3 in group 8, right answer of question 8", 3, 2, 0},
     };
     for (const Case& c : cases) {
-        StepwiseQuiz quiz(kBank);
-        quiz.Answer(c.group, c.chosen);
-        EXPECT_EQ(quiz.Cell(c.group), c.cell) << c.name;
+        QuizState quiz(kBank);
+        EXPECT_EQ(quiz.Answer(c.question, c.chosen), (Changes{{Act::HideOptions, c.question}}))
+            << c.name;
+        EXPECT_EQ(quiz.Cell(c.question), c.cell) << c.name;
         EXPECT_EQ(quiz.CorrectCount(), c.cell) << c.name;
+        EXPECT_TRUE(quiz.Answered(c.question)) << c.name;
+    }
+}
+
+TEST(StepwiseAnswer, TheFirstChoiceStands) {
+    struct Case {
+        const char* name;
+        int first, second;
+        int cell;
+    };
+    // Question 2's right option is at position 2.
+    const Case cases[] = {
+        {"right, then wrong", 2, 0, 1},
+        {"wrong, then right", 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        QuizState quiz(kBank);
+        quiz.Answer(2, c.first);
+        EXPECT_EQ(quiz.Answer(2, c.second), Changes{}) << c.name;
+        EXPECT_EQ(quiz.Cell(2), c.cell) << c.name;
+        EXPECT_EQ(quiz.CorrectCount(), c.cell) << c.name;
+        EXPECT_TRUE(quiz.Answered(2)) << c.name;
+        EXPECT_FALSE(quiz.Answered(1)) << c.name;
     }
 }
 
 TEST(StepwiseAnswer, CountSumsTheCellsAfreshAndUnansweredCountsNought) {
-    StepwiseQuiz quiz(kBank);
-    EXPECT_EQ(quiz.Result(), ResultLine(0));
-    quiz.Answer(10, 1);  // right
-    quiz.Answer(9, 0);   // wrong
+    QuizState quiz(kBank);
+    EXPECT_EQ(quiz.ShowResult(), (Changes{{Act::WriteResult, 0, ResultLine(0)}}));
+    quiz.Answer(1, 1);  // right
+    quiz.Answer(2, 0);  // wrong
     EXPECT_EQ(quiz.CorrectCount(), 1);
     EXPECT_EQ(quiz.CorrectCount(), 1);
-    quiz.Answer(8, 0);  // right
-    EXPECT_EQ(quiz.Result(), ResultLine(2));
+    quiz.Answer(3, 0);  // right
+    EXPECT_EQ(quiz.ShowResult(), (Changes{{Act::WriteResult, 0, ResultLine(2)}}));
+    EXPECT_EQ(quiz.ShowResult(), (Changes{{Act::WriteResult, 0, ResultLine(2)}}));
 }
 
 constexpr std::array<std::string_view, 10> kGroupNames{
@@ -130,10 +176,10 @@ Control& Named(std::vector<Control>& layout, std::string_view name) {
 TEST(StepwiseLayout, AcceptsTheScreensShape) { EXPECT_TRUE(IsStepwiseLayout(GoodLayout())); }
 
 TEST(StepwiseLayout, RejectsWhatTheScreenCannotShow) {
-    using Change = std::function<void(std::vector<Control>&)>;
+    using Edit = std::function<void(std::vector<Control>&)>;
     struct Case {
         const char* name;
-        Change change;
+        Edit change;
     };
     const Case cases[] = {
         {"groups created out of order",
@@ -163,11 +209,24 @@ TEST(StepwiseLayout, RejectsWhatTheScreenCannotShow) {
     }
 }
 
+constexpr MenuRow kMenu[] = {{.name = "N1", .caption = "Тест"},
+                             {.name = "N2", .caption = "Выход", .parent = "N1"}};
+
 TEST(StepwiseDesign, NeedsTenQuestions) {
     const auto layout = GoodLayout();
-    Design design{.window = {}, .styles = {}, .layout = layout, .bank = kBank};
+    Design design{.window = {}, .menu = kMenu, .styles = {}, .bank = kBank, .layout = layout};
     EXPECT_TRUE(IsWellFormed(design));
     design.bank = std::span(kBank).first(9);
+    EXPECT_FALSE(IsWellFormed(design));
+}
+
+TEST(StepwiseDesign, NeedsEachMenuItemAfterItsDropDown) {
+    const auto layout = GoodLayout();
+    const Design design{.window = {},
+                        .menu = std::span(kMenu).last(1),
+                        .styles = {},
+                        .bank = kBank,
+                        .layout = layout};
     EXPECT_FALSE(IsWellFormed(design));
 }
 
