@@ -16,6 +16,7 @@ bool QuizState::AllAnswered() const {
 }
 
 Changes QuizState::Answer(int question, int position) {
+    // Refused here, not left to the hidden buttons: a stray click must not score twice.
     if (!Open(question)) return {};
     if (position == bank_[static_cast<std::size_t>(question - 1)].correct) {
         return Take({{Act::HideOptions, question}, {Act::HidePanel, question}, {Act::CountRight}});
