@@ -120,30 +120,27 @@ constexpr Control kLayout[] = {
 };
 // clang-format on
 
-constexpr std::string_view kMenuCaption = "Меню";
-constexpr std::string_view kResultCaption = "Результат";
+constexpr MenuRow kMenu[] = {
+    {.name = "N1", .caption = "Меню"},
+    {.name = "N5", .caption = screens::looks::kTestMenu, .parent = "N1"},
+    {.name = "N6", .caption = "Заново", .parent = "N5"},
+    {.name = "N7", .caption = "Закончить", .parent = "N5"},
+    {.name = "N2", .caption = screens::looks::kResultItem, .parent = "N1"},
+    {.name = "N3", .caption = screens::looks::kExit, .parent = "N1"},
+    {.name = "N4", .caption = "Справка"},
+    {.name = "N8", .caption = "Помощь", .parent = "N4"},
+};
+static_assert(screens::IsWellFormed(kMenu));
 
 constexpr screens::graded::Design kDesign{
     .window = kWindow,
     .bank = kBank,
     .layout = kLayout,
+    .menu = kMenu,
     .opens_on = 6,
-    .result_menu = kMenuCaption,
-    .result_item = kResultCaption,
+    .result_item = "N2",
 };
 static_assert(screens::graded::IsWellFormed(kDesign));
-
-constexpr MenuRow kMenu[] = {
-    {.name = "N1", .caption = kMenuCaption},
-    {.name = "N5", .caption = "Тест", .parent = "N1"},
-    {.name = "N6", .caption = "Заново", .parent = "N5"},
-    {.name = "N7", .caption = "Закончить", .parent = "N5"},
-    {.name = "N2", .caption = kResultCaption, .parent = "N1"},
-    {.name = "N3", .caption = "Выход", .parent = "N1"},
-    {.name = "N4", .caption = "Справка"},
-    {.name = "N8", .caption = "Помощь", .parent = "N4"},
-};
-static_assert(screens::IsWellFormed(kMenu));
 
 // Shown by N8, modal and centred on the screen.
 constexpr std::string_view kHelp =
@@ -176,7 +173,6 @@ static_assert(std::size(kHandlers) - 5 == screens::graded::FirstButton(kBank, 7)
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : GradedForm(kDesign, shell::Photograph()) {
-    screens::BuildMenu(*this, "MainMenu1", kMenu);
     screens::BindHandlers<TForm1>(*this, kHandlers);
 }
 
@@ -205,7 +201,7 @@ void TForm1::RadioButton21Click(TObject*) { Answer(6, 0); }
 void TForm1::RadioButton22Click(TObject*) { Answer(6, 1); }
 void TForm1::RadioButton23Click(TObject*) { Answer(6, 2); }
 void TForm1::RadioButton24Click(TObject*) { Answer(6, 3); }
-void TForm1::N2Click(TObject*) { Result(); }
+void TForm1::N2Click(TObject*) { ShowResult(); }
 void TForm1::N7Click(TObject*) { Finish(); }
 void TForm1::N6Click(TObject*) { Restart(); }
 void TForm1::N3Click(TObject*) { shell::Exit(*this); }

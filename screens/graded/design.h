@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "screens/design.h"
+#include "screens/graded/rules.h"
 #include "screens/picture/tiling.h"
 #include "shell/answer_sheet.h"
 
-// What a graded program gives its screen: the window, the bank, the controls in creation order
-// and the page shown at start. Plain data, checked at compile time. The menu is the program's
-// own table of menu rows.
+// What a graded program gives its screen: the window, the bank, the controls in creation order,
+// the menu and the page shown at start. Plain data, checked at compile time.
 namespace screens::graded {
 
 inline constexpr int kPanelColumns = 2;
@@ -33,29 +33,32 @@ struct Design {
     Window window;
     std::span<const shell::Question> bank;
     std::span<const Control> layout;  // in creation order
+    std::span<const MenuRow> menu;    // made after the controls
     int opens_on = 1;                 // the question whose page is shown at start
-    // Where the program's menu has the result command: told to a screen reader once every
-    // question is answered.
-    std::string_view result_menu;
+    // The menu item of the result command, inside a drop-down: where a screen reader is told to
+    // look once every question is answered.
     std::string_view result_item;
 };
 
-// The number of question `question`'s first option button; they are numbered from 1 through the
-// bank.
-constexpr int FirstButton(std::span<const shell::Question> bank, int question) {
-    int first = 1;
-    for (int q = 1; q < question; ++q) first += bank[static_cast<std::size_t>(q - 1)].OptionCount();
-    return first;
+// The row of the menu item `name`, or null.
+constexpr const MenuRow* MenuItem(std::span<const MenuRow> menu, std::string_view name) {
+    for (const MenuRow& row : menu) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
 }
 
 // The shape the screen relies on: the mark's caption (with its text) and the mark, each with its
 // font; one page control; a page per question in order, each followed by its prompt (with its
 // font) and its box, then that question's option buttons in the box, each of its options once;
-// the picture, then Panel1 .. PanelN tiling it two a row; names unique.
+// the picture, then Panel1 .. PanelN tiling it two a row; names unique; the result item in a
+// drop-down of the menu.
 constexpr bool IsWellFormed(const Design& d) {
     const int n = static_cast<int>(d.bank.size());
     if (!shell::IsWellFormed(d.bank) || d.opens_on < 1 || d.opens_on > n) return false;
-    if (!NamesAreUnique(d.layout)) return false;
+    if (!NamesAreUnique(d.layout) || !screens::IsWellFormed(d.menu)) return false;
+    const MenuRow* result = MenuItem(d.menu, d.result_item);
+    if (!result || result->parent.empty()) return false;
     int captions = 0, marks = 0, pages = 0, covers = 0;
     bool prompted = false;  // the page last made has its prompt
     std::string_view page_control, page, box;

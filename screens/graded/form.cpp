@@ -1,5 +1,6 @@
 #include "screens/graded/form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "screens/form.h"
@@ -10,15 +11,14 @@ using namespace forms;
 using picture::Tile;
 
 GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograph)
-    : TForm("Form1"), quiz_(d.bank) {
+    : TForm("Form1"), state_(d.bank) {
     ApplyWindow(*this, d.window);
 
     std::vector<Tile> tiles;
     for (const Control& c : d.layout) {
         if (c.role == Role::Cover) tiles.push_back(picture::TileOf(c.bounds));
     }
-    buttons_.resize(static_cast<std::size_t>(quiz_.Buttons()));
-    TLabel* mark_caption = nullptr;
+    buttons_.resize(static_cast<std::size_t>(state_.Buttons()));
     TTabSheet* page = nullptr;
     TLabel* prompt = nullptr;
     TGroupBox* box = nullptr;
@@ -35,9 +35,12 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
                 label->SetFont(*c.font);
                 label->SetCaption(c.role == Role::Prompt ? question->prompt : c.text);
                 label->SetBounds(c.bounds);
-                if (c.role == Role::MarkCaption) mark_caption = label;
+                if (c.role == Role::MarkCaption) mark_caption_ = label;
                 if (c.role == Role::Mark) mark_ = label;
-                if (c.role == Role::Prompt) prompt = label;
+                if (c.role == Role::Prompt) {
+                    prompt = label;
+                    prompts_.push_back(label);
+                }
                 break;
             }
             case Role::Pages:
@@ -52,14 +55,14 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
                 box = Create<TGroupBox>(page, c.name);
                 box->SetBounds(c.bounds);
                 prompt->SetFocusControl(box);
-                groups_.push_back(box);
+                boxes_.push_back(box);
                 break;
             case Role::Option: {
                 const int number = NumberIn(c.name, "RadioButton");
                 auto* button = Create<TRadioButton>(box, c.name);
                 button->SetBounds(c.bounds);
                 button->SetCaption(question->options[static_cast<std::size_t>(
-                    number - quiz_.FirstButton(c.question))]);
+                    number - state_.FirstButton(c.question))]);
                 buttons_[static_cast<std::size_t>(number - 1)] = button;
                 break;
             }
@@ -77,83 +80,73 @@ GradedForm::GradedForm(const Design& d, std::span<const unsigned char> photograp
                 break;
         }
     }
-    mark_caption_ = mark_caption;
-    result_command_ = picture::AllAnswered(d.result_menu, d.result_item);
-    pages_->SetActivePage(pages_->Pages()[static_cast<std::size_t>(d.opens_on - 1)]);
+    const MenuRow* result = MenuItem(d.menu, d.result_item);
+    result_command_ =
+        picture::AllAnswered(MenuItem(d.menu, result->parent)->caption, result->caption);
+    pages_->SetActivePage(Page(d.opens_on));
+    BuildMenu(*this, "MainMenu1", d.menu);
 }
 
-TRadioButton* GradedForm::OptionButton(int number) const {
-    return buttons_.at(static_cast<std::size_t>(number - 1));
-}
+void GradedForm::Answer(int question, int position) { Apply(state_.Answer(question, position)); }
+void GradedForm::ShowResult() { Apply(state_.ShowResult()); }
+void GradedForm::Finish() { Apply(state_.Finish()); }
+void GradedForm::Restart() { Apply(state_.Restart()); }
 
-void GradedForm::Answer(int question, int position) {
-    Perform(quiz_.Answer(question, position), Command::Answer);
-}
-void GradedForm::Result() { Perform(quiz_.Result(), Command::Result); }
-void GradedForm::Finish() { Perform(quiz_.Finish(), Command::Finish); }
-void GradedForm::Restart() { Perform(quiz_.Restart(), Command::Restart); }
-
-void GradedForm::Perform(const std::vector<Step>& steps, Command command) {
+void GradedForm::Apply(const Changes& changes) {
+    const bool finishing =
+        std::ranges::any_of(changes, [](const Change& c) { return c.act == Act::CloseOptions; });
     bool reopened = false;
-    for (const Step& s : steps) {
-        switch (s.act) {
-            case Act::HideGroup:  // below, once the panels show what the answer did
+    for (const Change& c : changes) {
+        switch (c.act) {
+            case Act::HideOptions:  // below, once the panels show what the answer did
+            case Act::CloseOptions:
                 break;
-            case Act::ShowGroup:
-                groups_.at(static_cast<std::size_t>(s.target - 1))->SetVisible(true);
-                Page(s.target)->SetSpokenState({});
+            case Act::ShowOptions:
+                Box(c.target)->SetVisible(true);
+                Page(c.target)->SetSpokenState({});
                 reopened = true;
                 break;
             case Act::HidePanel:
-                picture_->SetPanelShown(s.target, false);
+                picture_->SetPanelShown(c.target, false);
                 break;
             case Act::ShowPanel:
-                picture_->SetPanelShown(s.target, true);
+                picture_->SetPanelShown(c.target, true);
                 break;
             case Act::PaintPanelRed:
-                picture_->PaintPanelRed(s.target);
+                picture_->PaintPanelRed(c.target);
                 break;
             case Act::Uncheck:
-                OptionButton(s.target)->SetChecked(false);
+                OptionButton(c.target)->SetChecked(false);
                 break;
             case Act::CountRight:
             case Act::ClearCount:
                 break;
             case Act::WriteMark:
-                mark_->SetCaption(s.text);
+                mark_->SetCaption(c.text);
                 // Heard with the words the pupil sees before it; after the finish command, with
                 // the news that the open questions are gone.
-                mark_->SetAccessibleName(
-                    s.text.empty() ? std::string()
-                                   : std::string(command == Command::Finish ? kFinished : "") +
-                                         mark_caption_->Caption() + std::string(s.text));
+                mark_->SetAccessibleName(c.text.empty() ? std::string()
+                                                        : std::string(finishing ? kFinished : "") +
+                                                              mark_caption_->Caption() + c.text);
                 mark_->Announce();
                 break;
         }
     }
-    for (const Step& s : steps) {
-        if (s.act != Act::HideGroup) continue;
-        const int q = s.target;
-        Page(q)->SetSpokenState(command == Command::Answer
+    for (const Change& c : changes) {
+        if (c.act != Act::HideOptions && c.act != Act::CloseOptions) continue;
+        const int q = c.target;
+        Page(q)->SetSpokenState(c.act == Act::HideOptions
                                     ? picture::AnsweredState(picture_->Look(q))
                                     : std::string(kClosedState));
         // The page stays; the pupil goes on from the tab row, hearing what the answer did.
-        HideAnswered(*groups_.at(static_cast<std::size_t>(q - 1)), [&] {
+        HideAnswered(*Box(q), [&] {
             std::string news = picture_->Summary() + ".";
-            if (AllAnswered()) news += " " + result_command_;
+            if (state_.AllAnswered()) news += " " + result_command_;
             pages_->Tell(news);
         });
     }
     // Told on the tab row, where the pupil starts again.
-    if (reopened)
-        pages_->Tell(std::string(kRestarted) + " " + picture_->Summary() + ".");
-}
-
-bool GradedForm::AllAnswered() const {
-    for (int q = 1; q <= quiz_.Questions(); ++q) {
-        if (quiz_.Open(q)) return false;
-    }
-    return true;
+    if (reopened) pages_->Tell(std::string(kRestarted) + " " + picture_->Summary() + ".");
 }
 
 }  // namespace screens::graded

@@ -20,15 +20,22 @@ class GradedForm : public forms::TForm {
 public:
     GradedForm(const Design& design, std::span<const unsigned char> photograph);
 
-    // The commands the handlers bind to.
+    // The commands the handlers bind to; question from 1, position from 0.
     void Answer(int question, int position);
-    void Result();
+    void ShowResult();
     void Finish();
     void Restart();
 
-    // number is 1-based, through the whole bank.
-    forms::TRadioButton* OptionButton(int number) const;
-    const GradedQuiz& Quiz() const { return quiz_; }
+    // By question number from 1; an option button by its number through the whole bank.
+    forms::TGroupBox* Box(int question) const { return boxes_.at(Index(question)); }
+    forms::TRadioButton* OptionButton(int number) const { return buttons_.at(Index(number)); }
+    forms::TLabel* Prompt(int question) const { return prompts_.at(Index(question)); }
+    forms::TTabSheet* Page(int question) const { return pages_->Pages().at(Index(question)); }
+    forms::TPageControl* Pages() const { return pages_; }
+    forms::TPanel* Panel(int question) const { return picture_->Panel(question); }
+    forms::TImage* Picture() const { return picture_->Image(); }
+    forms::TLabel* MarkLabel() const { return mark_; }
+    const QuizState& State() const { return state_; }
 
     // Heard on a page's tab once the finish command closed it unanswered, and after a restart.
     static constexpr std::string_view kClosedState = "закрыт";
@@ -37,19 +44,16 @@ public:
     static constexpr std::string_view kFinished = "Тест закончен. ";
 
 private:
-    enum class Command { Answer, Result, Finish, Restart };
-    void Perform(const std::vector<Step>& steps, Command command);
-    bool AllAnswered() const;
-    forms::TTabSheet* Page(int question) const {
-        return pages_->Pages().at(static_cast<std::size_t>(question - 1));
-    }
+    static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+    void Apply(const Changes& changes);
 
-    GradedQuiz quiz_;
+    QuizState state_;
     forms::TLabel* mark_ = nullptr;
     forms::TLabel* mark_caption_ = nullptr;
     std::string result_command_;
     forms::TPageControl* pages_ = nullptr;
-    std::vector<forms::TGroupBox*> groups_;
+    std::vector<forms::TLabel*> prompts_;
+    std::vector<forms::TGroupBox*> boxes_;
     std::vector<forms::TRadioButton*> buttons_;
     std::optional<picture::CoveredPicture> picture_;
 };

@@ -1,65 +1,66 @@
 #include "screens/graded/rules.h"
 
+#include <algorithm>
+
 namespace screens::graded {
 
-GradedQuiz::GradedQuiz(std::span<const shell::Question> bank)
+QuizState::QuizState(std::span<const shell::Question> bank)
     : bank_(bank), questions_(bank.size()) {}
 
-int GradedQuiz::FirstButton(int question) const {
-    int first = 1;
-    for (int q = 1; q < question; ++q)
-        first += bank_[static_cast<std::size_t>(q - 1)].OptionCount();
-    return first;
-}
-
-int GradedQuiz::Buttons() const { return FirstButton(Questions() + 1) - 1; }
-
-const GradedQuiz::QuestionState& GradedQuiz::At(int question) const {
+const QuizState::QuestionState& QuizState::At(int question) const {
     return questions_.at(static_cast<std::size_t>(question - 1));
 }
 
-std::vector<Step> GradedQuiz::Answer(int question, int position) {
-    // Its buttons are hidden then, so no click can come; the guard keeps the counter within the
-    // bank all the same.
+bool QuizState::AllAnswered() const {
+    return std::ranges::all_of(questions_, &QuestionState::answered);
+}
+
+Changes QuizState::Answer(int question, int position) {
+    // Refused here, not left to the hidden buttons: a stray click must not score twice.
     if (!Open(question)) return {};
     if (position == bank_[static_cast<std::size_t>(question - 1)].correct) {
-        return Take({{Act::HideGroup, question}, {Act::HidePanel, question}, {Act::CountRight}});
+        return Take({{Act::HideOptions, question}, {Act::HidePanel, question}, {Act::CountRight}});
     }
-    return Take({{Act::PaintPanelRed, question}, {Act::HideGroup, question}});
+    return Take({{Act::PaintPanelRed, question}, {Act::HideOptions, question}});
 }
 
-std::vector<Step> GradedQuiz::Result() {
-    return Take({{Act::WriteMark, 0, SchoolMark(CorrectCount())}});
+Changes QuizState::ShowResult() {
+    return Take({{Act::WriteMark, 0, std::string(SchoolMark(CorrectCount()))}});
 }
 
-std::vector<Step> GradedQuiz::Finish() {
-    std::vector<Step> steps;
-    for (int q = 1; q <= Questions(); ++q) steps.push_back({Act::HideGroup, q});
-    steps.push_back({Act::WriteMark, 0, SchoolMark(CorrectCount())});
-    return Take(std::move(steps));
+Changes QuizState::Finish() {
+    Changes changes;
+    for (int q = 1; q <= Questions(); ++q) changes.push_back({Act::CloseOptions, q});
+    changes.push_back({Act::WriteMark, 0, std::string(SchoolMark(CorrectCount()))});
+    return Take(std::move(changes));
 }
 
 // Panel colours stay: a panel once red covers its tile in red for the rest of the run.
-std::vector<Step> GradedQuiz::Restart() {
-    std::vector<Step> steps{{Act::ClearCount}};
-    for (int q = 1; q <= Questions(); ++q) steps.push_back({Act::ShowGroup, q});
-    for (int b = 1; b <= Buttons(); ++b) steps.push_back({Act::Uncheck, b});
-    steps.push_back({Act::WriteMark, 0, ""});
-    for (int q = 1; q <= Questions(); ++q) steps.push_back({Act::ShowPanel, q});
-    return Take(std::move(steps));
+Changes QuizState::Restart() {
+    Changes changes{{Act::ClearCount}};
+    for (int q = 1; q <= Questions(); ++q) changes.push_back({Act::ShowOptions, q});
+    for (int b = 1; b <= Buttons(); ++b) changes.push_back({Act::Uncheck, b});
+    changes.push_back({Act::WriteMark, 0, ""});
+    for (int q = 1; q <= Questions(); ++q) changes.push_back({Act::ShowPanel, q});
+    return Take(std::move(changes));
 }
 
-std::vector<Step> GradedQuiz::Take(std::vector<Step> steps) {
-    for (const Step& s : steps) {
+Changes QuizState::Take(Changes changes) {
+    for (const Change& c : changes) {
         auto state = [&]() -> QuestionState& {
-            return questions_.at(static_cast<std::size_t>(s.target - 1));
+            return questions_.at(static_cast<std::size_t>(c.target - 1));
         };
-        switch (s.act) {
-            case Act::HideGroup:
-                state().group_shown = false;
+        switch (c.act) {
+            case Act::HideOptions:
+                state().options_shown = false;
+                state().answered = true;
                 break;
-            case Act::ShowGroup:
-                state().group_shown = true;
+            case Act::CloseOptions:
+                state().options_shown = false;
+                break;
+            case Act::ShowOptions:
+                state().options_shown = true;
+                state().answered = false;
                 break;
             case Act::HidePanel:
                 state().panel_shown = false;
@@ -79,11 +80,11 @@ std::vector<Step> GradedQuiz::Take(std::vector<Step> steps) {
                 counter_.Clear();
                 break;
             case Act::WriteMark:
-                mark_ = s.text;
+                mark_ = c.text;
                 break;
         }
     }
-    return steps;
+    return changes;
 }
 
 }  // namespace screens::graded

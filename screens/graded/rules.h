@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +11,7 @@
 
 // The state of the graded picture quiz, without Qt: which questions are open, which cover panels
 // are shown or red, the counter of right answers and the mark on show. Each command returns what
-// it does to the window as steps, in the order the window must take them.
+// it changes in the window, in the order the window must apply it.
 namespace screens::graded {
 
 // The graded quiz keeps no answer sheet: one counter of right answers, cleared on restart.
@@ -32,41 +32,53 @@ constexpr std::string_view SchoolMark(std::int32_t count) {
     return shell::Verdict(kMarkBands, static_cast<int>(count));
 }
 
+// Option buttons are numbered from 1 through the bank: question 1's first, then on.
+constexpr int FirstButton(std::span<const shell::Question> bank, int question) {
+    int first = 1;
+    for (int q = 1; q < question; ++q) first += bank[static_cast<std::size_t>(q - 1)].OptionCount();
+    return first;
+}
+
 enum class Act {
-    HideGroup,  // the group box of question `target`
-    ShowGroup,
+    HideOptions,   // the group box of question `target`, answered
+    CloseOptions,  // the same box, closed by the finish command whether answered or not
+    ShowOptions,
     HidePanel,  // the cover panel of question `target`
     ShowPanel,
     PaintPanelRed,
-    Uncheck,     // option button `target`, numbered 1.. across the whole bank
+    Uncheck,     // option button `target`, numbered through the bank
     CountRight,  // the counter alone; no control changes
     ClearCount,
     WriteMark,  // the mark label shows `text`
 };
 
-struct Step {
+struct Change {
     Act act;
     int target = 0;
-    std::string_view text = {};
-    constexpr bool operator==(const Step&) const = default;
+    std::string text = {};
+    bool operator==(const Change&) const = default;
 };
 
-class GradedQuiz {
+using Changes = std::vector<Change>;
+
+class QuizState {
 public:
-    explicit GradedQuiz(std::span<const shell::Question> bank);
+    explicit QuizState(std::span<const shell::Question> bank);
 
     int Questions() const { return static_cast<int>(bank_.size()); }
-    // Option buttons are numbered from 1 through the bank: question 1's first, then on.
-    int FirstButton(int question) const;
-    int Buttons() const;
+    int FirstButton(int question) const { return graded::FirstButton(bank_, question); }
+    int Buttons() const { return FirstButton(Questions() + 1) - 1; }
 
-    // question is 1-based, position 0-based. A closed question takes no answer.
-    std::vector<Step> Answer(int question, int position);
-    std::vector<Step> Result();
-    std::vector<Step> Finish();
-    std::vector<Step> Restart();
+    // question from 1, position from 0. The first answer stands: an answered or closed question
+    // takes none until the restart opens it again.
+    Changes Answer(int question, int position);
+    Changes ShowResult();
+    Changes Finish();
+    Changes Restart();
 
-    bool Open(int question) const { return At(question).group_shown; }
+    bool Open(int question) const { return At(question).options_shown; }
+    bool Answered(int question) const { return At(question).answered; }
+    bool AllAnswered() const;
     bool PanelShown(int question) const { return At(question).panel_shown; }
     bool PanelRed(int question) const { return At(question).panel_red; }
     std::string_view Mark() const { return mark_; }
@@ -74,18 +86,19 @@ public:
 
 private:
     struct QuestionState {
-        bool group_shown = true;
+        bool options_shown = true;
+        bool answered = false;
         bool panel_shown = true;
         bool panel_red = false;
     };
 
     const QuestionState& At(int question) const;
-    std::vector<Step> Take(std::vector<Step> steps);
+    Changes Take(Changes changes);
 
     std::span<const shell::Question> bank_;
     std::vector<QuestionState> questions_;
     RightAnswerCounter counter_;
-    std::string_view mark_;
+    std::string mark_;
 };
 
 }  // namespace screens::graded

@@ -79,12 +79,10 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.result_control = [&form] { return InView(form.ResultButton()); };
         p.next_control = [&form] { return InView(form.Link()); };
     } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {
-        p.questions = form.Quiz().Questions();
+        p.questions = form.State().Questions();
         auto buttons = [&form](int k) {
             std::vector<forms::TRadioButton*> found;
-            const int end = k < form.Quiz().Questions() ? form.Quiz().FirstButton(k + 1)
-                                                        : form.Quiz().Buttons() + 1;
-            for (int n = form.Quiz().FirstButton(k); n < end; ++n)
+            for (int n = form.State().FirstButton(k); n < form.State().FirstButton(k + 1); ++n)
                 found.push_back(form.OptionButton(n));
             return found;
         };
@@ -95,16 +93,11 @@ Probe MakeProbe(Form& form, const Program& program) {
             }
             return -1;
         };
-        p.options_shown = [&form](int k) {
-            return Named<forms::TGroupBox>(form, "GroupBox" + N(k))->Visible();
-        };
-        p.count = [&form] { return static_cast<int>(form.Quiz().CorrectCount()); };
-        // The mark label comes after the prompts and the mark's caption.
-        p.result_text = [&form, label = "Label" + N(form.Quiz().Questions() + 2)] {
-            return Named<forms::TLabel>(form, label)->Caption();
-        };
+        p.options_shown = [&form](int k) { return form.Box(k)->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
+        p.result_text = [&form] { return form.MarkLabel()->Caption(); };
         p.result_for = [](int n) { return std::string(screens::graded::SchoolMark(n)); };
-        p.ask_result = [&form] { form.Result(); };
+        p.ask_result = [&form] { form.ShowResult(); };
         p.restarts = true;
         p.option = [buttons](int k, int i) {
             const auto options = buttons(k);

@@ -174,7 +174,7 @@ TEST_F(Spelling, EachButtonUncoversOrReddensItsOwnTile) {
         panels[q - 1] = right ? '-' : 'R';
         EXPECT_EQ(Groups(), groups);
         EXPECT_EQ(Panels(), panels);
-        EXPECT_EQ(form->Quiz().CorrectCount(), right ? 1 : 0);
+        EXPECT_EQ(form->State().CorrectCount(), right ? 1 : 0);
         EXPECT_EQ(Pages()->ActivePage()->Name(), "TabSheet" + std::to_string(q));
     }
 }

@@ -13,12 +13,12 @@
 
 namespace screens::graded {
 
-void PrintTo(const Step& s, std::ostream* os) {
-    static constexpr const char* kActs[] = {"HideGroup",  "ShowGroup",     "HidePanel",
-                                            "ShowPanel",  "PaintPanelRed", "Uncheck",
-                                            "CountRight", "ClearCount",    "WriteMark"};
-    *os << kActs[static_cast<int>(s.act)] << "(" << s.target;
-    if (s.act == Act::WriteMark) *os << ", \"" << s.text << "\"";
+void PrintTo(const Change& c, std::ostream* os) {
+    static constexpr const char* kActs[] = {
+        "HideOptions",   "CloseOptions", "ShowOptions", "HidePanel",  "ShowPanel",
+        "PaintPanelRed", "Uncheck",      "CountRight",  "ClearCount", "WriteMark"};
+    *os << kActs[static_cast<int>(c.act)] << "(" << c.target;
+    if (c.act == Act::WriteMark) *os << ", \"" << c.text << "\"";
     *os << ")";
 }
 
@@ -57,41 +57,40 @@ TEST(GradedQuiz, RightAnswerCounterCountsAndClears) {
 }
 
 TEST(GradedQuiz, ButtonsNumberedThroughTheBank) {
-    const GradedQuiz quiz(kBank);
+    const QuizState quiz(kBank);
     constexpr std::array<int, 6> kFirst{1, 5, 9, 11, 14, 18};
     for (int q = 1; q <= 6; ++q) EXPECT_EQ(quiz.FirstButton(q), kFirst[q - 1]) << "question " << q;
     EXPECT_EQ(quiz.Buttons(), 21);
 }
 
-std::vector<Step> Sequence(Act act, int from, int to) {
-    std::vector<Step> steps;
-    for (int i = from; i <= to; ++i) steps.push_back({act, i});
-    return steps;
+Changes Sequence(Act act, int from, int to) {
+    Changes changes;
+    for (int i = from; i <= to; ++i) changes.push_back({act, i});
+    return changes;
 }
 
-std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
-    std::vector<Step> all;
+Changes Join(std::initializer_list<Changes> parts) {
+    Changes all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
 TEST(GradedQuiz, EachCommandInItsOrder) {
-    GradedQuiz quiz(kBank);
+    QuizState quiz(kBank);
     EXPECT_EQ(quiz.Answer(2, kRight[1]),
-              (std::vector<Step>{{Act::HideGroup, 2}, {Act::HidePanel, 2}, {Act::CountRight}}));
-    EXPECT_EQ(quiz.Answer(3, kWrong[2]),
-              (std::vector<Step>{{Act::PaintPanelRed, 3}, {Act::HideGroup, 3}}));
-    EXPECT_EQ(quiz.Result(), (std::vector<Step>{{Act::WriteMark, 0, "2"}}));
-    EXPECT_EQ(quiz.Finish(), Join({Sequence(Act::HideGroup, 1, 6), {{Act::WriteMark, 0, "2"}}}));
+              (Changes{{Act::HideOptions, 2}, {Act::HidePanel, 2}, {Act::CountRight}}));
+    EXPECT_EQ(quiz.Answer(3, kWrong[2]), (Changes{{Act::PaintPanelRed, 3}, {Act::HideOptions, 3}}));
+    EXPECT_EQ(quiz.ShowResult(), (Changes{{Act::WriteMark, 0, "2"}}));
+    EXPECT_EQ(quiz.Finish(), Join({Sequence(Act::CloseOptions, 1, 6), {{Act::WriteMark, 0, "2"}}}));
     EXPECT_EQ(quiz.Restart(), Join({{{Act::ClearCount}},
-                                    Sequence(Act::ShowGroup, 1, 6),
+                                    Sequence(Act::ShowOptions, 1, 6),
                                     Sequence(Act::Uncheck, 1, 21),
                                     {{Act::WriteMark, 0, ""}},
                                     Sequence(Act::ShowPanel, 1, 6)}));
 }
 
 TEST(GradedQuiz, ClosedQuestionTakesNoAnswer) {
-    GradedQuiz quiz(kBank);
+    QuizState quiz(kBank);
     quiz.Answer(1, kRight[0]);
     EXPECT_TRUE(quiz.Answer(1, kRight[0]).empty());
     EXPECT_TRUE(quiz.Answer(1, kWrong[0]).empty());
@@ -101,11 +100,53 @@ TEST(GradedQuiz, ClosedQuestionTakesNoAnswer) {
     EXPECT_FALSE(quiz.PanelRed(1));
 }
 
+// The first choice stands: a second answer, right or wrong, changes nothing and reports nothing,
+// until the restart opens the question again.
+TEST(GradedQuiz, FirstAnswerStands) {
+    struct Case {
+        const char* name;
+        int first, second;
+        bool panel_shown, panel_red;
+        std::int32_t count;
+    };
+    const Case cases[] = {
+        {"right then wrong", kRight[2], kWrong[2], false, false, 1},
+        {"wrong then right", kWrong[2], kRight[2], true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizState quiz(kBank);
+        EXPECT_FALSE(quiz.Answer(3, c.first).empty());
+        EXPECT_TRUE(quiz.Answered(3));
+        EXPECT_EQ(quiz.Answer(3, c.second), Changes{});
+        EXPECT_EQ(quiz.PanelShown(3), c.panel_shown);
+        EXPECT_EQ(quiz.PanelRed(3), c.panel_red);
+        EXPECT_EQ(quiz.CorrectCount(), c.count);
+        quiz.Restart();
+        EXPECT_FALSE(quiz.Answered(3));
+        EXPECT_FALSE(quiz.Answer(3, c.second).empty()) << "open again after the restart";
+    }
+}
+
+TEST(GradedQuiz, AllAnsweredOnlyByAnswers) {
+    QuizState quiz(kBank);
+    for (int q = 1; q <= 5; ++q) quiz.Answer(q, kWrong[static_cast<std::size_t>(q - 1)]);
+    EXPECT_FALSE(quiz.AllAnswered());
+    quiz.Answer(6, kRight[5]);
+    EXPECT_TRUE(quiz.AllAnswered());
+    quiz.Restart();
+    quiz.Answer(1, kRight[0]);
+    quiz.Finish();  // closed unanswered is not answered
+    EXPECT_FALSE(quiz.AllAnswered());
+    EXPECT_TRUE(quiz.Answered(1));
+    EXPECT_FALSE(quiz.Answered(2));
+}
+
 // A scenario is a run of commands; the state after it, one character a question:
 //   groups: 'O' open (its options shown), '-' closed
 //   panels: 'P' shown, 'R' shown red, '-' hidden, 'r' hidden, red beneath
 struct Command {
-    enum Kind { Right, Wrong, Result, Finish, Restart } kind;
+    enum Kind { Right, Wrong, ShowResult, Finish, Restart } kind;
     int question = 0;
 };
 
@@ -124,7 +165,7 @@ using C = Command;
 
 const Scenario kScenarios[] = {
     {"AtStart", {}, "OOOOOO", "PPPPPP", 0, ""},
-    {"ResultBeforeAnyAnswer", {{C::Result}}, "OOOOOO", "PPPPPP", 0, "2"},
+    {"ResultBeforeAnyAnswer", {{C::ShowResult}}, "OOOOOO", "PPPPPP", 0, "2"},
     {"AllRight",
      {{C::Right, 1},
       {C::Right, 2},
@@ -132,7 +173,7 @@ const Scenario kScenarios[] = {
       {C::Right, 4},
       {C::Right, 5},
       {C::Right, 6},
-      {C::Result}},
+      {C::ShowResult}},
      "------",
      "------",
      6,
@@ -144,7 +185,7 @@ const Scenario kScenarios[] = {
       {C::Wrong, 4},
       {C::Right, 5},
       {C::Right, 6},
-      {C::Result}},
+      {C::ShowResult}},
      "------",
      "---R--",
      5,
@@ -164,13 +205,13 @@ const Scenario kScenarios[] = {
      0,
      ""},
     {"ResultMidTestLeavesOpenQuestionsOpen",
-     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::Result}},
+     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::ShowResult}},
      "----OO",
      "----PP",
      4,
      "3"},
     {"MarkStaysUntilAskedAgain",
-     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::Result}, {C::Right, 5}},
+     {{C::Right, 1}, {C::Right, 2}, {C::Right, 3}, {C::Right, 4}, {C::ShowResult}, {C::Right, 5}},
      "-----O",
      "-----P",
      5,
@@ -188,7 +229,7 @@ const Scenario kScenarios[] = {
       {C::Right, 4},
       {C::Right, 5},
       {C::Finish},
-      {C::Result}},
+      {C::ShowResult}},
      "------",
      "-----P",
      5,
@@ -217,7 +258,7 @@ class GradedScenario : public testing::TestWithParam<Scenario> {};
 
 TEST_P(GradedScenario, EndsInState) {
     const Scenario& s = GetParam();
-    GradedQuiz quiz(kBank);
+    QuizState quiz(kBank);
     for (const Command& c : s.run) {
         const auto i = static_cast<std::size_t>(c.question - 1);
         switch (c.kind) {
@@ -227,8 +268,8 @@ TEST_P(GradedScenario, EndsInState) {
             case C::Wrong:
                 quiz.Answer(c.question, kWrong[i]);
                 break;
-            case C::Result:
-                quiz.Result();
+            case C::ShowResult:
+                quiz.ShowResult();
                 break;
             case C::Finish:
                 quiz.Finish();
@@ -297,8 +338,19 @@ Control& Named(std::vector<Control>& rows, std::string_view name) {
     throw std::out_of_range(std::string(name));
 }
 
-bool Fits(const std::vector<Control>& rows, int opens_on = 2) {
-    return IsWellFormed(Design{.window = {}, .bank = kTwo, .layout = rows, .opens_on = opens_on, .result_menu = {}, .result_item = {}});
+constexpr MenuRow kMenu[] = {
+    {.name = "N1", .caption = "Тест"},
+    {.name = "N2", .caption = "Оценка", .parent = "N1"},
+};
+
+bool Fits(const std::vector<Control>& rows, int opens_on = 2, std::span<const MenuRow> menu = kMenu,
+          std::string_view result_item = "N2") {
+    return IsWellFormed(Design{.window = {},
+                               .bank = kTwo,
+                               .layout = rows,
+                               .menu = menu,
+                               .opens_on = opens_on,
+                               .result_item = result_item});
 }
 
 TEST(GradedLayout, AcceptsTheScreensShape) {
@@ -307,10 +359,10 @@ TEST(GradedLayout, AcceptsTheScreensShape) {
 }
 
 TEST(GradedLayout, RejectsWhatTheScreenCannotBuild) {
-    using Change = std::function<void(std::vector<Control>&)>;
+    using Edit = std::function<void(std::vector<Control>&)>;
     struct Case {
         const char* name;
-        Change change;
+        Edit change;
     };
     const Case cases[] = {
         {"an option made twice", [](auto& l) { Named(l, "RadioButton1").name = "RadioButton2"; }},
@@ -354,6 +406,10 @@ TEST(GradedLayout, RejectsWhatTheScreenCannotBuild) {
     }
     EXPECT_FALSE(Fits(GoodLayout(), 0)) << "opens on no page";
     EXPECT_FALSE(Fits(GoodLayout(), 3)) << "opens on a page past the last";
+    EXPECT_FALSE(Fits(GoodLayout(), 2, kMenu, "N3")) << "a result item the menu lacks";
+    EXPECT_FALSE(Fits(GoodLayout(), 2, kMenu, "N1")) << "a result item on the menu bar";
+    constexpr MenuRow kOrphan[] = {{.name = "N2", .caption = "Оценка", .parent = "N1"}};
+    EXPECT_FALSE(Fits(GoodLayout(), 2, kOrphan)) << "a menu item before its drop-down";
 }
 
 }  // namespace
