@@ -135,6 +135,8 @@ void GradedForm::Apply(const Changes& changes) {
     for (const Change& c : changes) {
         if (c.act != Act::HideOptions && c.act != Act::CloseOptions) continue;
         const int q = c.target;
+        // A page answered before the finish keeps telling what its answer did.
+        if (c.act == Act::CloseOptions && !Box(q)->Visible()) continue;
         Page(q)->SetSpokenState(c.act == Act::HideOptions
                                     ? picture::AnsweredState(picture_->Look(q))
                                     : std::string(kClosedState));

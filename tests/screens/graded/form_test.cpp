@@ -194,6 +194,9 @@ TEST_F(GradedScreen, FinishClosesTheOpenPagesAndSaysSo) {
     ASSERT_EQ(FocusWidget(), Tabs());
     PressKey(form, Qt::Key_Right);
     EXPECT_EQ(Heard(Tabs()), "2 вопрос, закрыт, 2 из 2");
+    // The page answered before the finish still says what its answer did, as its tile shows.
+    PressKey(form, Qt::Key_Left);
+    EXPECT_TRUE(Heard(Tabs()).starts_with("1 вопрос, отвечен, фрагмент "));
 }
 
 }  // namespace
