@@ -54,6 +54,7 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.questions = screens::tabbed::kQuestions;
         p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
         p.result_text = [&form] { return form.ResultLabel()->Caption(); };
         p.result_for = [](int n) { return N(n) + std::string(shell::kRightOfTen); };
         p.ask_result = [&form] { Named<forms::TMenuItem>(form, "N2")->Click(); };
