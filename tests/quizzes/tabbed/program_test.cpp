@@ -158,9 +158,8 @@ TEST_P(TabbedProgram, PagesOfferTheirOptionsWrittenAsTheyStand) {
     }
     for (const ExactText& t : Program().texts) {
         const std::string shown =
-            t.option < 0
-                ? form->Prompt(t.question)->Caption()
-                : form->Group(t.question)->Items().at(static_cast<std::size_t>(t.option));
+            t.option < 0 ? form->Prompt(t.question)->Caption()
+                         : form->Group(t.question)->Items().at(static_cast<std::size_t>(t.option));
         EXPECT_EQ(shown, t.text) << "question " << t.question << ", option " << t.option;
     }
 }

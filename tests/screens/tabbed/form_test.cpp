@@ -248,7 +248,8 @@ TEST_F(TabbedScreen, ResultLineIsWrittenOnRequestOnly) {
     const int narrow = form.ResultLabel()->Width();
 
     AnswerThroughWindow(form, 4, kRight[3]);
-    EXPECT_EQ(form.ResultLabel()->Caption(), "0 правильных ответов из 10 вопросов");  // not refreshed
+    // Not refreshed until asked again.
+    EXPECT_EQ(form.ResultLabel()->Caption(), "0 правильных ответов из 10 вопросов");
     EXPECT_EQ(ResultAfterRequest(form), "1 правильных ответов из 10 вопросов");
     EXPECT_EQ(ResultAfterRequest(form), "1 правильных ответов из 10 вопросов");
 
