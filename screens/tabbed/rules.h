@@ -70,7 +70,8 @@ public:
     bool Answered(int question) const { return answered_.at(Index(question)); }
     bool AllAnswered() const;
     bool OptionsShown(int question) const { return !Answered(question); }
-    bool PanelShown(int question) const { return sheet_.Cell(question) == 0; }
+    bool PanelShown(int question) const { return Cell(question) == 0; }
+    std::int32_t Cell(int question) const { return sheet_.Cell(question); }
     std::int32_t CorrectCount() const { return sheet_.CorrectCount(); }
 
 private:

@@ -242,6 +242,34 @@ TEST_F(TabbedScreen, AnsweredPageShowsItsPromptAloneAndTakesNoSecondChoice) {
     EXPECT_EQ(ResultAfterRequest(form), screens::tabbed::ResultLine(0));
 }
 
+// Were the hidden options to take a click after all, the first choice would still stand: the
+// state takes no second answer, so the window changes nothing either.
+TEST_F(TabbedScreen, AnAnsweredQuestionTakesNoSecondChoice) {
+    struct Case {
+        const char* name;
+        int question, first, second;
+        bool panel_shown;
+        int count;  // right answers so far: the cases run on one window
+    };
+    const Case cases[] = {
+        {"right, then wrong", 3, kRight[2], 0, false, 1},
+        {"wrong, then right", 4, 0, kRight[3], true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerThroughWindow(form, c.question, c.first);
+        ASSERT_FALSE(form.Group(c.question)->Visible());
+        const auto cell = form.State().Cell(c.question);
+        form.Group(c.question)->SetVisible(true);
+        ClickOption(form.Group(c.question), c.second);
+        EXPECT_EQ(form.Group(c.question)->ItemIndex(), c.second) << "the click reached the group";
+        EXPECT_EQ(form.Panel(c.question)->Visible(), c.panel_shown);
+        EXPECT_EQ(form.State().Cell(c.question), cell);
+        EXPECT_EQ(form.State().CorrectCount(), c.count);
+        EXPECT_EQ(ResultAfterRequest(form), screens::tabbed::ResultLine(c.count));
+    }
+}
+
 TEST_F(TabbedScreen, ResultLineIsWrittenOnRequestOnly) {
     EXPECT_EQ(ResultAfterRequest(form), "0 правильных ответов из 10 вопросов");
     const int left = form.ResultLabel()->Left();

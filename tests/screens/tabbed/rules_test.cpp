@@ -147,6 +147,7 @@ TEST(TabbedRules, AnswerChangesTheWindowOnceAndTheFirstChoiceStands) {
         EXPECT_EQ(state.Answer(c.question, c.second), Changes{});
         EXPECT_TRUE(state.Answered(c.question));
         EXPECT_EQ(state.PanelShown(c.question), c.panel_shown);
+        EXPECT_EQ(state.Cell(c.question), c.count);
         EXPECT_EQ(state.CorrectCount(), c.count);
     }
 }
