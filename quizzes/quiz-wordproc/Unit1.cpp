@@ -1,13 +1,16 @@
 #include "Unit1.h"
 
+#include "screens/form.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"
 
 namespace Unit1 {
 
-using forms::Bind;
 using forms::clWindowText;
+using screens::Handler;
+using screens::MenuRow;
 using screens::tabbed::Control;
+namespace looks = screens::looks;
 using enum screens::tabbed::Role;
 
 namespace {
@@ -120,35 +123,50 @@ constexpr Control kLayout[] = {
 };
 // clang-format on
 
+constexpr MenuRow kMenu[] = {
+    {.name = "N1", .caption = looks::kTestMenu},
+    {.name = "N2", .caption = looks::kResultItem, .parent = "N1"},
+    {.name = "N3", .caption = looks::kExit, .parent = "N1"},
+    {.name = "N4", .caption = looks::kHelpMenu},
+    {.name = "N5", .caption = "Иструкция", .parent = "N4"},
+    {.name = "N6", .caption = looks::kAboutItem, .parent = "N4"},
+};
+static_assert(screens::IsWellFormed(kMenu));
+
 constexpr screens::tabbed::Design kDesign{
     .window = kWindow,
-    .instructions_item = "Иструкция",
+    .menu = kMenu,
     .bank = kBank,
     .layout = kLayout,
     .stretch = false,
 };
 static_assert(screens::tabbed::IsWellFormed(kDesign));
 
+constexpr Handler<TForm1> kHandlers[] = {
+    {"RadioGroup1", &TForm1::RadioGroup1Click},
+    {"RadioGroup2", &TForm1::RadioGroup2Click},
+    {"RadioGroup3", &TForm1::RadioGroup3Click},
+    {"RadioGroup4", &TForm1::RadioGroup4Click},
+    {"RadioGroup5", &TForm1::RadioGroup5Click},
+    {"RadioGroup6", &TForm1::RadioGroup6Click},
+    {"RadioGroup7", &TForm1::RadioGroup7Click},
+    {"RadioGroup8", &TForm1::RadioGroup8Click},
+    {"RadioGroup9", &TForm1::RadioGroup9Click},
+    {"RadioGroup10", &TForm1::RadioGroup10Click},
+    {"N2", &TForm1::N2Click},
+    {"N3", &TForm1::N3Click},
+    {"N5", &TForm1::N5Click},
+    {"N6", &TForm1::N6Click},
+    {"Button1", &TForm1::Button1Click},
+};
+static_assert(screens::HandlersFit<screens::tabbed::Role, TForm1>(kLayout, kMenu, kHandlers));
+
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TabbedForm(kDesign, shell::Photograph()) {
-    RadioGroup(1)->OnClick = Bind(this, &TForm1::RadioGroup1Click);
-    RadioGroup(2)->OnClick = Bind(this, &TForm1::RadioGroup2Click);
-    RadioGroup(3)->OnClick = Bind(this, &TForm1::RadioGroup3Click);
-    RadioGroup(4)->OnClick = Bind(this, &TForm1::RadioGroup4Click);
-    RadioGroup(5)->OnClick = Bind(this, &TForm1::RadioGroup5Click);
-    RadioGroup(6)->OnClick = Bind(this, &TForm1::RadioGroup6Click);
-    RadioGroup(7)->OnClick = Bind(this, &TForm1::RadioGroup7Click);
-    RadioGroup(8)->OnClick = Bind(this, &TForm1::RadioGroup8Click);
-    RadioGroup(9)->OnClick = Bind(this, &TForm1::RadioGroup9Click);
-    RadioGroup(10)->OnClick = Bind(this, &TForm1::RadioGroup10Click);
-    N2->OnClick = Bind(this, &TForm1::N2Click);
-    N3->OnClick = Bind(this, &TForm1::N3Click);
-    N5->OnClick = Bind(this, &TForm1::N5Click);
-    N6->OnClick = Bind(this, &TForm1::N6Click);
-    Button1->OnClick = Bind(this, &TForm1::Button1Click);
+    screens::BindHandlers<TForm1>(*this, kHandlers);
 }
 
 void TForm1::RadioGroup1Click(TObject*) { Answer(1); }

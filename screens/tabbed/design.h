@@ -9,8 +9,8 @@
 #include "screens/tabbed/rules.h"
 #include "shell/answer_sheet.h"
 
-// What a tabbed picture-reveal program gives its screen: the window, the caption of N5, the bank
-// and the controls in creation order. Plain data, checked at compile time.
+// What a tabbed picture-reveal program gives its screen: the window, its menu, the bank and the
+// controls in creation order. Plain data, checked at compile time.
 namespace screens::tabbed {
 
 enum class Role {
@@ -28,7 +28,7 @@ using Control = Row<Role>;
 
 struct Design {
     Window window;
-    std::string_view instructions_item;  // the caption of N5
+    std::span<const MenuRow> menu;  // built first, before the window settings and the controls
     std::span<const shell::Question> bank;
     std::span<const Control> layout;  // in creation order
     bool stretch = false;  // off: the photograph drawn at its own size from its area's corner
@@ -106,8 +106,22 @@ constexpr bool IsTabbedLayout(std::span<const Control> layout) {
            IsCoverGrid(picture::TileOf(picture->bounds), CoverTiles(layout));
 }
 
+// The screen tells a pupil who has answered everything where the result is: "Результат" in the
+// menu "Тест".
+constexpr bool HasResultItem(std::span<const MenuRow> menu) {
+    for (const MenuRow& item : menu) {
+        if (item.caption != looks::kResultItem) continue;
+        for (const MenuRow& top : menu) {
+            if (top.name == item.parent && top.parent.empty() && top.caption == looks::kTestMenu)
+                return true;
+        }
+    }
+    return false;
+}
+
 constexpr bool IsWellFormed(const Design& d) {
-    return IsTabbedBank(d.bank) && IsTabbedLayout(d.layout);
+    return screens::IsWellFormed(d.menu) && HasResultItem(d.menu) && IsTabbedBank(d.bank) &&
+           IsTabbedLayout(d.layout);
 }
 
 }  // namespace screens::tabbed

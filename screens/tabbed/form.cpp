@@ -10,13 +10,7 @@ using namespace forms;
 
 TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> photograph)
     : TForm("Form1"), state_(design.bank.first<kQuestions>()) {
-    MainMenu1 = CreateMenu("MainMenu1");
-    N1 = MainMenu1->Add("N1", looks::kTestMenu);
-    N2 = N1->Add("N2", looks::kResultItem);
-    N3 = N1->Add("N3", looks::kExit);
-    N4 = MainMenu1->Add("N4", looks::kHelpMenu);
-    N5 = N4->Add("N5", design.instructions_item);
-    N6 = N4->Add("N6", looks::kAboutItem);
+    BuildMenu(*this, "MainMenu1", design.menu);
     ApplyWindow(*this, design.window);
 
     const auto tiles = CoverTiles(design.layout);
@@ -29,12 +23,12 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
                 result_->SetBounds(c.bounds);
                 break;
             case Role::Pages:
-                PageControl1 = Create<TPageControl>(this, c.name);
-                PageControl1->SetBounds(c.bounds);
-                PageControl1->SetTabOrder(c.tab_order);
+                page_control_ = Create<TPageControl>(this, c.name);
+                page_control_->SetBounds(c.bounds);
+                page_control_->SetTabOrder(c.tab_order);
                 break;
             case Role::Page:
-                pages_[q] = Create<TTabSheet>(PageControl1, c.name);
+                pages_[q] = Create<TTabSheet>(page_control_, c.name);
                 pages_[q]->SetCaption(std::to_string(c.question) + " вопрос");
                 break;
             case Role::Prompt:
@@ -51,11 +45,11 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
                 groups_[q]->SetTabOrder(c.tab_order);
                 break;
             case Role::ExitButton:
-                Button1 = Create<TButton>(this, c.name);
-                Button1->SetFont(*c.font);
-                Button1->SetCaption(looks::kExit);
-                Button1->SetBounds(c.bounds);
-                Button1->SetTabOrder(c.tab_order);
+                exit_ = Create<TButton>(this, c.name);
+                exit_->SetFont(*c.font);
+                exit_->SetCaption(looks::kExit);
+                exit_->SetBounds(c.bounds);
+                exit_->SetTabOrder(c.tab_order);
                 break;
             case Role::Picture:
                 picture_.emplace(*this,
@@ -64,33 +58,44 @@ TabbedForm::TabbedForm(const Design& design, std::span<const unsigned char> phot
                                                         .stretch = design.stretch,
                                                         .panels = tiles},
                                  photograph);
-                Image1 = picture_->Image();
                 break;
             case Role::Cover:  // made with the picture
                 break;
         }
     }
-    for (int k = 1; k <= kQuestions; ++k) Prompt(k)->SetFocusControl(RadioGroup(k));
-    PageControl1->SetActivePage(TabSheet(1));
+    for (int k = 1; k <= kQuestions; ++k) Prompt(k)->SetFocusControl(Group(k));
+    page_control_->SetActivePage(Page(1));
 }
 
-void TabbedForm::Answer(int k) {
-    state_.Choose(k, RadioGroup(k)->ItemIndex());
-    picture_->SetPanelShown(k, state_.PanelShown(k));
-    if (state_.OptionsShown(k)) return;
-    TabSheet(k)->SetSpokenState(picture::AnsweredState(picture_->Look(k)));
-    // The page stays; the pupil goes on from the tab row, hearing what the choice uncovered.
-    HideAnswered(*RadioGroup(k), [&] {
-        std::string news = picture_->Summary() + ".";
-        if (state_.AllAnswered())
-            news += " " + picture::AllAnswered(looks::kTestMenu, looks::kResultItem);
-        PageControl1->Tell(news);
-    });
+void TabbedForm::Answer(int question) {
+    Apply(state_.Answer(question, Group(question)->ItemIndex()));
 }
 
-void TabbedForm::ShowResult() {
-    result_->SetCaption(state_.Result());
-    result_->Announce();
+void TabbedForm::ShowResult() { Apply(state_.ShowResult()); }
+
+void TabbedForm::Apply(const Changes& changes) {
+    for (const Change& c : changes) {
+        switch (c.act) {
+            case Act::HidePanel:
+                picture_->SetPanelShown(c.target, false);
+                break;
+            case Act::HideOptions:
+                Page(c.target)->SetSpokenState(picture::AnsweredState(picture_->Look(c.target)));
+                // The page stays; the pupil goes on from the tab row, hearing what the choice
+                // uncovered.
+                HideAnswered(*Group(c.target), [&] {
+                    std::string news = picture_->Summary() + ".";
+                    if (state_.AllAnswered())
+                        news += " " + picture::AllAnswered(looks::kTestMenu, looks::kResultItem);
+                    page_control_->Tell(news);
+                });
+                break;
+            case Act::WriteResult:
+                result_->SetCaption(c.text);
+                result_->Announce();
+                break;
+        }
+    }
 }
 
 }  // namespace screens::tabbed

@@ -20,36 +20,32 @@ class TabbedForm : public forms::TForm {
 public:
     TabbedForm(const Design& design, std::span<const unsigned char> photograph);
 
-    forms::TMainMenu* MainMenu1 = nullptr;
-    forms::TMenuItem* N1 = nullptr;
-    forms::TMenuItem* N2 = nullptr;
-    forms::TMenuItem* N3 = nullptr;
-    forms::TMenuItem* N4 = nullptr;
-    forms::TMenuItem* N5 = nullptr;
-    forms::TMenuItem* N6 = nullptr;
-    forms::TPageControl* PageControl1 = nullptr;
-    forms::TButton* Button1 = nullptr;
-    forms::TImage* Image1 = nullptr;
-
-    // k is 1-based, as in the controls' names.
-    forms::TTabSheet* TabSheet(int k) const { return pages_.at(Index(k)); }
-    forms::TLabel* Prompt(int k) const { return prompts_.at(Index(k)); }
-    forms::TRadioGroup* RadioGroup(int k) const { return groups_.at(Index(k)); }
-    forms::TPanel* Panel(int k) const { return picture_->Panel(k); }
-    forms::TLabel* Result() const { return result_; }
+    // question is 1-based, as in the controls' names.
+    forms::TTabSheet* Page(int question) const { return pages_.at(Index(question)); }
+    forms::TLabel* Prompt(int question) const { return prompts_.at(Index(question)); }
+    forms::TRadioGroup* Group(int question) const { return groups_.at(Index(question)); }
+    forms::TPanel* Panel(int question) const { return picture_->Panel(question); }
+    forms::TPageControl* Pages() const { return page_control_; }
+    forms::TImage* Picture() const { return picture_->Image(); }
+    forms::TLabel* ResultLabel() const { return result_; }
+    forms::TButton* ExitButton() const { return exit_; }
+    const QuizState& State() const { return state_; }
 
 protected:
-    // The answer handler of question k: scores the choice in its options, uncovers its tile if
-    // right, and hides the options either way.
-    void Answer(int k);
-    // Writes the result line for the answers so far.
+    // The commands the handlers bind to. Answer scores the choice in the question's options,
+    // uncovers its tile if right and hides the options either way; ShowResult writes the result
+    // line for the answers so far.
+    void Answer(int question);
     void ShowResult();
 
 private:
-    static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+    static std::size_t Index(int question) { return static_cast<std::size_t>(question - 1); }
+    void Apply(const Changes& changes);
 
     QuizState state_;
+    forms::TPageControl* page_control_ = nullptr;
     forms::TLabel* result_ = nullptr;
+    forms::TButton* exit_ = nullptr;
     std::array<forms::TTabSheet*, kQuestions> pages_{};
     std::array<forms::TLabel*, kQuestions> prompts_{};
     std::array<forms::TRadioGroup*, kQuestions> groups_{};

@@ -5,13 +5,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/picture/tiling.h"
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
 // The rules of the tabbed picture-reveal screen, without Qt: ten questions on ten pages, a right
-// answer uncovers its tile of the photograph, and a menu command writes the result line.
+// answer uncovers its tile of the photograph, and a menu command writes the result line. Each
+// command returns what it changes in the window, in the order the window must apply it.
 namespace screens::tabbed {
 
 inline constexpr int kQuestions = 10;
@@ -38,24 +40,42 @@ constexpr bool Uncovered(std::span<const picture::Tile> panels, std::span<const 
     return true;
 }
 
+enum class Act {
+    HidePanel,    // the cover panel of question `target`
+    HideOptions,  // the options of question `target`; an answer's last change
+    WriteResult,  // the result label shows `text`
+};
+
+struct Change {
+    Act act;
+    int target = 0;
+    std::string text = {};
+    bool operator==(const Change&) const = default;
+};
+
+using Changes = std::vector<Change>;
+
 // What each question shows: its options until it is answered, its cover panel until it is
 // answered right. The first choice stands.
 class QuizState {
 public:
     explicit QuizState(std::span<const shell::Question, kQuestions> bank) : bank_(bank) {}
 
-    // k is 1-based; chosen is the 0-based position picked in question k's options.
-    void Choose(int k, int chosen);
+    // question is 1-based; position is the 0-based place of the option chosen. An answered
+    // question takes no second answer and changes nothing.
+    Changes Answer(int question, int position);
+    // The result line for the answers so far, summed afresh.
+    Changes ShowResult() const;
 
-    bool Answered(int k) const { return answered_.at(Index(k)); }
+    bool Answered(int question) const { return answered_.at(Index(question)); }
     bool AllAnswered() const;
-    bool OptionsShown(int k) const { return !Answered(k); }
-    bool PanelShown(int k) const { return sheet_.Cell(k) == 0; }
+    bool OptionsShown(int question) const { return !Answered(question); }
+    bool PanelShown(int question) const { return Cell(question) == 0; }
+    std::int32_t Cell(int question) const { return sheet_.Cell(question); }
     std::int32_t CorrectCount() const { return sheet_.CorrectCount(); }
-    std::string Result() const { return ResultLine(CorrectCount()); }
 
 private:
-    static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+    static std::size_t Index(int question) { return static_cast<std::size_t>(question - 1); }
 
     std::span<const shell::Question, kQuestions> bank_;
     shell::AnswerSheet sheet_{kQuestions};

@@ -51,15 +51,14 @@ Probe MakeProbe(Form& form, const Program& program) {
     Probe p;
     if constexpr (std::is_base_of_v<screens::tabbed::TabbedForm, Form>) {
         p.questions = screens::tabbed::kQuestions;
-        p.chosen = [&form](int k) { return form.RadioGroup(k)->ItemIndex(); };
-        p.options_shown = [&form](int k) { return form.RadioGroup(k)->Visible(); };
-        p.result_text = [&form] { return form.Result()->Caption(); };
+        p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
+        p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
+        p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
+        p.result_text = [&form] { return form.ResultLabel()->Caption(); };
         p.result_for = [](int n) { return N(n) + std::string(shell::kRightOfTen); };
-        p.ask_result = [&form] { form.N2->Click(); };
-        p.option = [&form](int k, int i) { return At(OptionsOf(*form.RadioGroup(k)), i); };
-        p.options = [&form](int k) {
-            return static_cast<int>(OptionsOf(*form.RadioGroup(k)).size());
-        };
+        p.ask_result = [&form] { Named<forms::TMenuItem>(form, "N2")->Click(); };
+        p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };
+        p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.Group(k)).size()); };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
         p.questions = screens::stepwise::kQuestions;
         p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };

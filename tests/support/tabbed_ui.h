@@ -47,13 +47,13 @@ inline void ClickTab(forms::TPageControl* pages, int k) {
 
 // Opens page k and chooses option `option` (0-based) there.
 inline void AnswerThroughWindow(screens::tabbed::TabbedForm& form, int k, int option) {
-    ClickTab(form.PageControl1, k);
-    testing_ui::ClickOption(form.RadioGroup(k), option);
+    ClickTab(form.Pages(), k);
+    testing_ui::ClickOption(form.Group(k), option);
 }
 
 inline std::string ResultAfterRequest(screens::tabbed::TabbedForm& form) {
     testing_ui::TriggerMenu(form, "N2");
-    return form.Result()->Caption();
+    return form.ResultLabel()->Caption();
 }
 
 inline QRect SurfaceRect(const forms::TControl* control) {

@@ -114,7 +114,7 @@ TEST_P(TabbedProgram, WindowAndMenuAsDesigned) {
         {"N1", "Тест", {{"N2", "Результат"}, {"N3", "Выход"}}},
         {"N4", "Помощь", {{"N5", Program().instructions_item}, {"N6", "О программе"}}},
     };
-    const auto& top = form->MainMenu1->Items();
+    const auto& top = Find<forms::TMainMenu>(*form, "MainMenu1")->Items();
     ASSERT_EQ(top.size(), std::size(menu));
     for (std::size_t i = 0; i < top.size(); ++i) {
         EXPECT_EQ(top[i]->Name(), menu[i].name);
@@ -129,7 +129,7 @@ TEST_P(TabbedProgram, WindowAndMenuAsDesigned) {
 
 TEST_P(TabbedProgram, LabelsAndButtonCarryTheirNamesAndFonts) {
     auto* result = Find<forms::TLabel>(*form, Numbered("Label", Program().result_label));
-    EXPECT_EQ(result, form->Result());
+    EXPECT_EQ(result, form->ResultLabel());
     EXPECT_EQ(result->Parent(), form.get());
     EXPECT_EQ(result->Caption(), "");
     EXPECT_EQ(result->Widget()->font().pixelSize(), Program().result_font_px);
@@ -139,27 +139,27 @@ TEST_P(TabbedProgram, LabelsAndButtonCarryTheirNamesAndFonts) {
         auto* prompt =
             Find<forms::TLabel>(*form, Numbered("Label", Program().first_prompt_label + k - 1));
         EXPECT_EQ(prompt, form->Prompt(k)) << k;
-        EXPECT_EQ(prompt->Parent(), form->TabSheet(k)) << k;
+        EXPECT_EQ(prompt->Parent(), form->Page(k)) << k;
     }
-    EXPECT_EQ(form->Button1->Caption(), "Выход");
-    EXPECT_EQ(form->Button1->Widget()->font().pixelSize(), Program().button_font_px);
-    EXPECT_TRUE(form->Button1->Widget()->font().bold());
+    EXPECT_EQ(form->ExitButton(), Find<forms::TButton>(*form, "Button1"));
+    EXPECT_EQ(form->ExitButton()->Caption(), "Выход");
+    EXPECT_EQ(form->ExitButton()->Widget()->font().pixelSize(), Program().button_font_px);
+    EXPECT_TRUE(form->ExitButton()->Widget()->font().bold());
 }
 
 TEST_P(TabbedProgram, PagesOfferTheirOptionsWrittenAsTheyStand) {
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_EQ(form->RadioGroup(k)->Items().size(), static_cast<std::size_t>(OptionCount(k)))
+        EXPECT_EQ(form->Group(k)->Items().size(), static_cast<std::size_t>(OptionCount(k)))
             << "page " << k;
     }
     for (auto [a, b] : Program().same_options) {
-        EXPECT_EQ(form->RadioGroup(a)->Items(), form->RadioGroup(b)->Items()) << a << ", " << b;
+        EXPECT_EQ(form->Group(a)->Items(), form->Group(b)->Items()) << a << ", " << b;
         EXPECT_NE(Right(a), Right(b));
     }
     for (const ExactText& t : Program().texts) {
         const std::string shown =
-            t.option < 0
-                ? form->Prompt(t.question)->Caption()
-                : form->RadioGroup(t.question)->Items().at(static_cast<std::size_t>(t.option));
+            t.option < 0 ? form->Prompt(t.question)->Caption()
+                         : form->Group(t.question)->Items().at(static_cast<std::size_t>(t.option));
         EXPECT_EQ(shown, t.text) << "question " << t.question << ", option " << t.option;
     }
 }
@@ -177,20 +177,20 @@ TEST_P(TabbedProgram, EachOptionUncoversItsTileExactlyWhenItIsTheRightOne) {
         std::vector<std::pair<int, QPoint>> other_options;
         for (int k = 1; k <= 10; ++k) {
             if (position >= OptionCount(k)) continue;
-            ClickTab(form->PageControl1, k);
-            const auto options = OptionButtons(form->RadioGroup(k));
+            ClickTab(form->Pages(), k);
+            const auto options = OptionButtons(form->Group(k));
             for (int i = 0; i < OptionCount(k); ++i) {
                 if (i != position) other_options.push_back({k, CentreInWindow(options[i])});
             }
             AnswerThroughWindow(*form, k, position);
-            EXPECT_FALSE(form->RadioGroup(k)->Visible()) << "page " << k;
+            EXPECT_FALSE(form->Group(k)->Visible()) << "page " << k;
             EXPECT_EQ(form->Panel(k)->Visible(), position != Right(k)) << "page " << k;
             right += position == Right(k);
         }
         EXPECT_EQ(ResultAfterRequest(*form), ResultFor(right));
 
         for (auto [k, spot] : other_options) {
-            ClickTab(form->PageControl1, k);
+            ClickTab(form->Pages(), k);
             ClickAt(*form, spot);
             EXPECT_EQ(form->Panel(k)->Visible(), position != Right(k)) << "page " << k;
         }
@@ -206,7 +206,7 @@ struct Command {
 TEST_P(TabbedProgram, ExitCommandsCloseTheWindow) {
     const Command exits[] = {
         {"N3", [](Unit1::TForm1& f) { TriggerMenu(f, "N3"); }},
-        {"Button1", [](Unit1::TForm1& f) { Click(f.Button1); }},
+        {"Button1", [](Unit1::TForm1& f) { Click(Find<forms::TButton>(f, "Button1")); }},
     };
     for (const Command& c : exits) {
         form = std::make_unique<Unit1::TForm1>();
@@ -239,7 +239,7 @@ TEST_P(TabbedProgram, InstructionsAndAboutLeaveTheAnswersAlone) {
     AnswerThroughWindow(*form, 2, Right(2));  // the main window still answers
     EXPECT_FALSE(form->Panel(1)->Visible());
     EXPECT_FALSE(form->Panel(2)->Visible());
-    EXPECT_EQ(form->Result()->Caption(), ResultFor(1));
+    EXPECT_EQ(form->ResultLabel()->Caption(), ResultFor(1));
     EXPECT_EQ(ResultAfterRequest(*form), ResultFor(2));
 }
 
@@ -247,12 +247,12 @@ TEST_P(TabbedProgram, InstructionsAndAboutLeaveTheAnswersAlone) {
 TEST_P(TabbedProgram, EveryTextFitsWhereItStands) {
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(testing::Message() << "page " << k);
-        ClickTab(form->PageControl1, k);  // a page is laid out once it is shown
-        const QRect page = form->TabSheet(k)->Widget()->rect();
+        ClickTab(form->Pages(), k);  // a page is laid out once it is shown
+        const QRect page = form->Page(k)->Widget()->rect();
         const QRect prompt = SurfaceRect(form->Prompt(k));
         EXPECT_TRUE(page.contains(prompt)) << prompt.right() << " past " << page.right();
-        EXPECT_FALSE(prompt.intersects(SurfaceRect(form->RadioGroup(k))));
-        for (QRadioButton* option : OptionButtons(form->RadioGroup(k))) {
+        EXPECT_FALSE(prompt.intersects(SurfaceRect(form->Group(k))));
+        for (QRadioButton* option : OptionButtons(form->Group(k))) {
             QStyleOptionButton look;
             look.initFrom(option);
             const int indicator =
@@ -260,16 +260,16 @@ TEST_P(TabbedProgram, EveryTextFitsWhereItStands) {
                 option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &look, option);
             const int text = QFontMetrics(option->font()).horizontalAdvance(option->text());
             EXPECT_LE(indicator + text, option->width()) << option->text().toStdString();
-            EXPECT_LE(option->geometry().right(), form->RadioGroup(k)->Width());
+            EXPECT_LE(option->geometry().right(), form->Group(k)->Width());
         }
     }
 
     AnswerAllRight();
     ResultAfterRequest(*form);
-    const QRect result = SurfaceRect(form->Result());
+    const QRect result = SurfaceRect(form->ResultLabel());
     EXPECT_TRUE(QRect(0, 0, form->ClientWidth(), form->ClientHeight()).contains(result));
     for (const forms::TControl* other : std::initializer_list<const forms::TControl*>{
-             form->Image1, form->PageControl1, form->Button1}) {
+             form->Picture(), form->Pages(), form->ExitButton()}) {
         EXPECT_FALSE(result.intersects(SurfaceRect(other))) << other->Name();
     }
     EXPECT_EQ(form->HorzScrollPosition(), 0);
@@ -277,7 +277,7 @@ TEST_P(TabbedProgram, EveryTextFitsWhereItStands) {
 }
 
 TEST_P(TabbedProgram, TenRightAnswersUncoverTheWholePhotograph) {
-    const ExpectedPhotograph photo(form->Image1);
+    const ExpectedPhotograph photo(form->Picture());
     ASSERT_TRUE(photo.Decoded());
     AnswerAllRight();
     EXPECT_EQ(ResultAfterRequest(*form), ResultFor(10));
@@ -304,7 +304,7 @@ TEST_P(TabbedProgram, TenRightAnswersUncoverTheWholePhotograph) {
 
 // The one-pixel seam between a gone panel and a shown neighbour keeps the neighbour's edge.
 TEST_P(TabbedProgram, SeamNextToAShownPanelStaysCovered) {
-    const ExpectedPhotograph photo(form->Image1);
+    const ExpectedPhotograph photo(form->Picture());
     AnswerThroughWindow(*form, 1, Right(1));
     const QImage image = Grab(*form);
     const QRect gone = SurfaceRect(form->Panel(1));
@@ -330,7 +330,7 @@ TEST_P(TabbedProgram, SeamNextToAShownPanelStaysCovered) {
 // Panels 5 and 10 cover the picture's last columns; a photograph narrower than the picture
 // leaves the window colour there.
 TEST_P(TabbedProgram, LastColumnShowsPhotographThenWindowColour) {
-    const ExpectedPhotograph photo(form->Image1);
+    const ExpectedPhotograph photo(form->Picture());
     AnswerThroughWindow(*form, 5, Right(5));
     AnswerThroughWindow(*form, 10, Right(10));
     const QImage image = Grab(*form);
@@ -353,7 +353,7 @@ TEST_P(TabbedProgram, LastColumnShowsPhotographThenWindowColour) {
 TEST_P(TabbedProgram, Screenshot) {
     SaveScreenshot(*form, std::string(Program().name) + "-start");
     AnswerAllRight();
-    ClickTab(form->PageControl1, 1);
+    ClickTab(form->Pages(), 1);
     ResultAfterRequest(*form);
     SaveScreenshot(*form, std::string(Program().name) + "-all-right");
 }

@@ -99,9 +99,14 @@ constexpr Control kLayout[] = {
 };
 // clang-format on
 
+constexpr screens::MenuRow kMenu[] = {
+    {.name = "N1", .caption = screens::looks::kTestMenu},
+    {.name = "N2", .caption = screens::looks::kResultItem, .parent = "N1"},
+};
+
 constexpr screens::tabbed::Design kDesign{
     .window = kWindow,
-    .instructions_item = "Инструкция",
+    .menu = kMenu,
     .bank = kBank,
     .layout = kLayout,
 };
@@ -112,10 +117,8 @@ static_assert(screens::tabbed::IsWellFormed(kDesign));
 class TestForm : public screens::tabbed::TabbedForm {
 public:
     TestForm() : TabbedForm(kDesign, {}) {
-        for (int k = 1; k <= 10; ++k) {
-            RadioGroup(k)->OnClick = [this, k](TObject*) { Answer(k); };
-        }
-        N2->OnClick = Bind(this, &TestForm::N2Click);
+        for (int k = 1; k <= 10; ++k) Group(k)->OnClick = [this, k](TObject*) { Answer(k); };
+        Find<forms::TMenuItem>(*this, "N2")->OnClick = Bind(this, &TestForm::N2Click);
     }
     void N2Click(TObject*) { ShowResult(); }
 };
@@ -128,56 +131,56 @@ protected:
 
 TEST_F(TabbedScreen, StartsWithEveryTileCoveredAndPageOneOpen) {
     EXPECT_EQ(form.Caption(), "Проверка");
-    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(1));
+    EXPECT_EQ(form.Pages()->ActivePage(), form.Page(1));
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(form.TabSheet(k)->Caption(), std::to_string(k) + " вопрос");
-        EXPECT_EQ(form.TabSheet(k), Find<forms::TTabSheet>(form, "TabSheet" + std::to_string(k)));
+        EXPECT_EQ(form.Page(k)->Caption(), std::to_string(k) + " вопрос");
+        EXPECT_EQ(form.Page(k), Find<forms::TTabSheet>(form, "TabSheet" + std::to_string(k)));
         EXPECT_EQ(form.Prompt(k), Find<forms::TLabel>(form, "Label" + std::to_string(k + 1)));
         EXPECT_EQ(form.Prompt(k)->Caption(), kBank[k - 1].prompt);
-        EXPECT_EQ(form.Prompt(k)->Parent(), form.TabSheet(k));
-        EXPECT_EQ(form.RadioGroup(k)->Parent(), form.TabSheet(k));
-        EXPECT_TRUE(form.RadioGroup(k)->Visible());
-        EXPECT_EQ(form.RadioGroup(k)->ItemIndex(), -1);
-        EXPECT_EQ(form.RadioGroup(k)->Items().size(), kBank[k - 1].Options().size());
+        EXPECT_EQ(form.Prompt(k)->Parent(), form.Page(k));
+        EXPECT_EQ(form.Group(k)->Parent(), form.Page(k));
+        EXPECT_TRUE(form.Group(k)->Visible());
+        EXPECT_EQ(form.Group(k)->ItemIndex(), -1);
+        EXPECT_EQ(form.Group(k)->Items().size(), kBank[k - 1].Options().size());
         EXPECT_TRUE(form.Panel(k)->Visible());
         EXPECT_EQ(form.Panel(k)->Caption(), std::to_string(k));
         EXPECT_EQ(form.Panel(k)->Color(), forms::clBtnFace);
     }
-    EXPECT_EQ(form.Result(), Find<forms::TLabel>(form, "Label1"));
-    EXPECT_EQ(form.Result()->Caption(), "");
+    EXPECT_EQ(form.ResultLabel(), Find<forms::TLabel>(form, "Label1"));
+    EXPECT_EQ(form.ResultLabel()->Caption(), "");
 }
 
 TEST_F(TabbedScreen, TabGoesFromTheTabsToThePagesOptionsAndTheExitButton) {
-    QWidget* tabs = form.PageControl1->Widget()->focusProxy();  // the row of tabs
+    QWidget* tabs = form.Pages()->Widget()->focusProxy();  // the row of tabs
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(FocusWidget(), tabs);
     PressKey(form, Qt::Key_Tab);
     ASSERT_NE(FocusWidget(), nullptr);
-    EXPECT_EQ(FocusWidget()->parentWidget(), form.RadioGroup(1)->Widget());
+    EXPECT_EQ(FocusWidget()->parentWidget(), form.Group(1)->Widget());
     PressKey(form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), form.Button1->Widget());
+    EXPECT_EQ(FocusWidget(), form.ExitButton()->Widget());
     PressKey(form, Qt::Key_Tab);
     EXPECT_EQ(FocusWidget(), tabs);
     PressKey(form, Qt::Key_Backtab);
-    EXPECT_EQ(FocusWidget(), form.Button1->Widget());
+    EXPECT_EQ(FocusWidget(), form.ExitButton()->Widget());
 }
 
 TEST_F(TabbedScreen, KeyboardAloneAnswersAndTheFocusReturnsToTheTabs) {
-    QWidget* tabs = form.PageControl1->Widget()->focusProxy();
+    QWidget* tabs = form.Pages()->Widget()->focusProxy();
     PressKey(form, Qt::Key_Right);  // to page 2
-    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(2));
+    EXPECT_EQ(form.Pages()->ActivePage(), form.Page(2));
     PressKey(form, Qt::Key_Tab);
     PressKey(form, Qt::Key_Down);
-    EXPECT_EQ(form.RadioGroup(2)->ItemIndex(), -1);
+    EXPECT_EQ(form.Group(2)->ItemIndex(), -1);
     PressKey(form, Qt::Key_Space);
-    EXPECT_EQ(form.RadioGroup(2)->ItemIndex(), 1);
-    EXPECT_FALSE(form.RadioGroup(2)->Visible());
+    EXPECT_EQ(form.Group(2)->ItemIndex(), 1);
+    EXPECT_FALSE(form.Group(2)->Visible());
     EXPECT_EQ(FocusWidget(), tabs);
-    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(2));
+    EXPECT_EQ(form.Pages()->ActivePage(), form.Page(2));
     // The answered page has nothing to stop at: Tab goes on to the exit button.
     PressKey(form, Qt::Key_Tab);
-    EXPECT_EQ(FocusWidget(), form.Button1->Widget());
+    EXPECT_EQ(FocusWidget(), form.ExitButton()->Widget());
 }
 
 struct AnswerCase {
@@ -193,15 +196,15 @@ class TabbedAnswer : public TabbedScreen, public testing::WithParamInterface<Ans
 TEST_P(TabbedAnswer, HidesTheOptionsAndUncoversTheTileOnlyWhenRight) {
     const AnswerCase& c = GetParam();
     AnswerThroughWindow(form, c.question, c.option);
-    EXPECT_FALSE(form.RadioGroup(c.question)->Visible());
+    EXPECT_FALSE(form.Group(c.question)->Visible());
     EXPECT_TRUE(form.Prompt(c.question)->Visible());
     EXPECT_EQ(form.Panel(c.question)->Visible(), !c.right);
-    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(c.question));
+    EXPECT_EQ(form.Pages()->ActivePage(), form.Page(c.question));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (int k = 1; k <= 10; ++k) {
         if (k == c.question) continue;
         EXPECT_TRUE(form.Panel(k)->Visible()) << k;
-        EXPECT_TRUE(form.RadioGroup(k)->Visible()) << k;
+        EXPECT_TRUE(form.Group(k)->Visible()) << k;
     }
     EXPECT_EQ(ResultAfterRequest(form), screens::tabbed::ResultLine(c.right ? 1 : 0));
 }
@@ -218,34 +221,63 @@ INSTANTIATE_TEST_SUITE_P(TabbedScreen, TabbedAnswer,
 
 TEST_F(TabbedScreen, AnsweredPageShowsItsPromptAloneAndTakesNoSecondChoice) {
     const QPoint right_option = CentreInWindow([&] {
-        ClickTab(form.PageControl1, 2);
+        ClickTab(form.Pages(), 2);
         int i = 0;
-        for (QObject* o : form.RadioGroup(2)->Widget()->children()) {
+        for (QObject* o : form.Group(2)->Widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (w && w->inherits("QRadioButton") && i++ == kRight[1]) return w;
         }
         throw std::runtime_error("no option");
     }());
-    ClickOption(form.RadioGroup(2), 0);  // wrong
+    ClickOption(form.Group(2), 0);  // wrong
 
-    ClickTab(form.PageControl1, 5);
-    ClickTab(form.PageControl1, 2);
+    ClickTab(form.Pages(), 5);
+    ClickTab(form.Pages(), 2);
     EXPECT_TRUE(form.Prompt(2)->Visible());
-    EXPECT_FALSE(form.RadioGroup(2)->Visible());
+    EXPECT_FALSE(form.Group(2)->Visible());
     ClickAt(form, right_option);  // where the right option stood
     DoubleClickAt(form, right_option);
     EXPECT_TRUE(form.Panel(2)->Visible());
-    EXPECT_EQ(form.RadioGroup(2)->ItemIndex(), 0);
+    EXPECT_EQ(form.Group(2)->ItemIndex(), 0);
     EXPECT_EQ(ResultAfterRequest(form), screens::tabbed::ResultLine(0));
+}
+
+// Were the hidden options to take a click after all, the first choice would still stand: the
+// state takes no second answer, so the window changes nothing either.
+TEST_F(TabbedScreen, AnAnsweredQuestionTakesNoSecondChoice) {
+    struct Case {
+        const char* name;
+        int question, first, second;
+        bool panel_shown;
+        int count;  // right answers so far: the cases run on one window
+    };
+    const Case cases[] = {
+        {"right, then wrong", 3, kRight[2], 0, false, 1},
+        {"wrong, then right", 4, 0, kRight[3], true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerThroughWindow(form, c.question, c.first);
+        ASSERT_FALSE(form.Group(c.question)->Visible());
+        const auto cell = form.State().Cell(c.question);
+        form.Group(c.question)->SetVisible(true);
+        ClickOption(form.Group(c.question), c.second);
+        EXPECT_EQ(form.Group(c.question)->ItemIndex(), c.second) << "the click reached the group";
+        EXPECT_EQ(form.Panel(c.question)->Visible(), c.panel_shown);
+        EXPECT_EQ(form.State().Cell(c.question), cell);
+        EXPECT_EQ(form.State().CorrectCount(), c.count);
+        EXPECT_EQ(ResultAfterRequest(form), screens::tabbed::ResultLine(c.count));
+    }
 }
 
 TEST_F(TabbedScreen, ResultLineIsWrittenOnRequestOnly) {
     EXPECT_EQ(ResultAfterRequest(form), "0 правильных ответов из 10 вопросов");
-    const int left = form.Result()->Left();
-    const int narrow = form.Result()->Width();
+    const int left = form.ResultLabel()->Left();
+    const int narrow = form.ResultLabel()->Width();
 
     AnswerThroughWindow(form, 4, kRight[3]);
-    EXPECT_EQ(form.Result()->Caption(), "0 правильных ответов из 10 вопросов");  // not refreshed
+    // Not refreshed until asked again.
+    EXPECT_EQ(form.ResultLabel()->Caption(), "0 правильных ответов из 10 вопросов");
     EXPECT_EQ(ResultAfterRequest(form), "1 правильных ответов из 10 вопросов");
     EXPECT_EQ(ResultAfterRequest(form), "1 правильных ответов из 10 вопросов");
 
@@ -253,10 +285,10 @@ TEST_F(TabbedScreen, ResultLineIsWrittenOnRequestOnly) {
         if (k != 4) AnswerThroughWindow(form, k, kRight[k - 1]);
     }
     EXPECT_EQ(ResultAfterRequest(form), "10 правильных ответов из 10 вопросов");
-    EXPECT_EQ(form.Result()->Left(), left);  // grows to the right
-    EXPECT_GT(form.Result()->Width(), narrow);
+    EXPECT_EQ(form.ResultLabel()->Left(), left);  // grows to the right
+    EXPECT_GT(form.ResultLabel()->Width(), narrow);
     for (int k = 1; k <= 10; ++k) EXPECT_FALSE(form.Panel(k)->Visible()) << k;
-    EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet(10));
+    EXPECT_EQ(form.Pages()->ActivePage(), form.Page(10));
 }
 
 struct CoverCase {

@@ -48,6 +48,8 @@ constexpr std::array<int, kQuestions> kRight = {0, 1, 2, 1, 3, 0, 1, 0, 2, 2};
 
 int WrongFor(int k) { return kRight[static_cast<std::size_t>(k - 1)] == 0 ? 1 : 0; }
 
+Changes ResultChange(int count) { return {{Act::WriteResult, 0, ResultLine(count)}}; }
+
 struct Choice {
     int question, option;
 };
@@ -82,9 +84,9 @@ class TabbedState : public testing::TestWithParam<StateCase> {};
 TEST_P(TabbedState, ChoicesGiveCountAndVisibility) {
     const StateCase& c = GetParam();
     QuizState state(kBank);
-    for (const Choice& choice : c.choices) state.Choose(choice.question, choice.option);
+    for (const Choice& choice : c.choices) state.Answer(choice.question, choice.option);
     EXPECT_EQ(state.CorrectCount(), c.count);
-    EXPECT_EQ(state.Result(), ResultLine(c.count));
+    EXPECT_EQ(state.ShowResult(), ResultChange(c.count));
     for (int k = 1; k <= kQuestions; ++k) {
         EXPECT_EQ(state.PanelShown(k), !c.uncovered.contains(k)) << "panel " << k;
         EXPECT_EQ(state.OptionsShown(k), !c.answered.contains(k)) << "options " << k;
@@ -113,13 +115,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TabbedRules, CountIsSummedAfreshOnEveryRequest) {
     QuizState state(kBank);
-    EXPECT_EQ(state.Result(), ResultLine(0));
-    state.Choose(2, 1);
-    EXPECT_EQ(state.Result(), ResultLine(1));
-    EXPECT_EQ(state.Result(), ResultLine(1));  // asking again changes nothing
-    state.Choose(6, 0);
-    state.Choose(8, 2);
-    EXPECT_EQ(state.Result(), ResultLine(2));
+    EXPECT_EQ(state.ShowResult(), ResultChange(0));
+    state.Answer(2, 1);
+    EXPECT_EQ(state.ShowResult(), ResultChange(1));
+    EXPECT_EQ(state.ShowResult(), ResultChange(1));  // asking again changes nothing
+    state.Answer(6, 0);
+    state.Answer(8, 2);
+    EXPECT_EQ(state.ShowResult(), ResultChange(2));
+}
+
+// A right answer uncovers the tile before the options go; the options go last either way. A
+// second answer of the same question is refused: no change, and cell and count stay.
+TEST(TabbedRules, AnswerChangesTheWindowOnceAndTheFirstChoiceStands) {
+    struct Case {
+        const char* name;
+        int question, first, second;
+        Changes changes;
+        bool panel_shown;
+        int count;
+    };
+    const Case cases[] = {
+        {"right then wrong", 3, 2, 0, {{Act::HidePanel, 3}, {Act::HideOptions, 3}}, false, 1},
+        {"wrong then right", 3, 0, 2, {{Act::HideOptions, 3}}, true, 0},
+        {"right then the same", 1, 0, 0, {{Act::HidePanel, 1}, {Act::HideOptions, 1}}, false, 1},
+        {"wrong then the same", 10, 3, 3, {{Act::HideOptions, 10}}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizState state(kBank);
+        EXPECT_EQ(state.Answer(c.question, c.first), c.changes);
+        EXPECT_EQ(state.Answer(c.question, c.second), Changes{});
+        EXPECT_TRUE(state.Answered(c.question));
+        EXPECT_EQ(state.PanelShown(c.question), c.panel_shown);
+        EXPECT_EQ(state.Cell(c.question), c.count);
+        EXPECT_EQ(state.CorrectCount(), c.count);
+    }
 }
 
 // Two rows of five 11 x 11 tiles over a 51 x 21 picture at (100, 200): seams at x 110, 120,
@@ -292,6 +322,30 @@ TEST(TabbedLayout, RejectsWhatTheScreenCannotBuild) {
 }
 
 }  // namespace layout
+
+// The pupil who has answered everything is told to find the result under "Тест", "Результат".
+TEST(TabbedMenu, HasTheResultItemTheScreenNames) {
+    struct Case {
+        const char* name;
+        std::vector<MenuRow> rows;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"as the programs have it",
+         {{"N1", "Тест"}, {"N2", "Результат", "N1"}, {"N3", "Выход", "N1"}, {"N4", "Помощь"}},
+         true},
+        {"no result item", {{"N1", "Тест"}, {"N3", "Выход", "N1"}}, false},
+        {"under another menu",
+         {{"N1", "Тест"}, {"N4", "Помощь"}, {"N2", "Результат", "N4"}},
+         false},
+        {"on the menu bar", {{"N1", "Тест"}, {"N2", "Результат"}}, false},
+        {"one level deeper",
+         {{"N1", "Тест"}, {"N5", "Ещё", "N1"}, {"N2", "Результат", "N5"}},
+         false},
+        {"caption differs", {{"N1", "Тест"}, {"N2", "Результат.", "N1"}}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HasResultItem(c.rows), c.fits) << c.name;
+}
 
 }  // namespace
 }  // namespace screens::tabbed
