@@ -16,6 +16,11 @@ class SheetForm : public forms::TForm {
 public:
     explicit SheetForm(const Design& design);
 
+    // Marks question k from its group's choice and hides the group; everything else stays put.
+    void Answer(int question);
+    // Writes the correct count and its verdict into the two labels.
+    void ShowResult();
+
     // question is 1-based.
     forms::TRadioGroup* Group(int question) const { return groups_.at(Index(question)); }
     forms::TLabel* Prompt(int question) const { return prompts_.at(Index(question)); }
@@ -24,12 +29,6 @@ public:
     forms::TLabel* CountLabel() const { return count_label_; }
     forms::TLabel* VerdictLabel() const { return verdict_label_; }
     const QuizState& State() const { return state_; }
-
-protected:
-    // Marks question k from its group's choice and hides the group; everything else stays put.
-    void Answer(int question);
-    // Writes the correct count and its verdict into the two labels.
-    void ShowResult();
 
 private:
     static std::size_t Index(int question) { return static_cast<std::size_t>(question - 1); }

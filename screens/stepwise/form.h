@@ -16,6 +16,11 @@ class StepwiseForm : public forms::TForm {
 public:
     explicit StepwiseForm(const Design& design);
 
+    // Scores `question` with the option chosen in its group and hides the group for good.
+    void Answer(int question);
+    void NextQuestion();
+    void ShowResult();
+
     // The prompt label, where the result line is written too.
     forms::TLabel* Prompt() const { return prompt_; }
     forms::TLabel* Link() const { return link_; }
@@ -27,12 +32,6 @@ public:
     forms::TButton* ExitButton() const { return exit_button_; }
 
     const QuizState& State() const { return state_; }
-
-protected:
-    // Scores `question` with the option chosen in its group and hides the group for good.
-    void Answer(int question);
-    void NextQuestion();
-    void ShowResult();
 
 private:
     void Apply(const Changes& changes);

@@ -20,6 +20,12 @@ class TabbedForm : public forms::TForm {
 public:
     TabbedForm(const Design& design, std::span<const unsigned char> photograph);
 
+    // The commands the handlers bind to. Answer scores the choice in the question's options,
+    // uncovers its tile if right and hides the options either way; ShowResult writes the result
+    // line for the answers so far.
+    void Answer(int question);
+    void ShowResult();
+
     // question is 1-based, as in the controls' names.
     forms::TTabSheet* Page(int question) const { return pages_.at(Index(question)); }
     forms::TLabel* Prompt(int question) const { return prompts_.at(Index(question)); }
@@ -30,13 +36,6 @@ public:
     forms::TLabel* ResultLabel() const { return result_; }
     forms::TButton* ExitButton() const { return exit_; }
     const QuizState& State() const { return state_; }
-
-protected:
-    // The commands the handlers bind to. Answer scores the choice in the question's options,
-    // uncovers its tile if right and hides the options either way; ShowResult writes the result
-    // line for the answers so far.
-    void Answer(int question);
-    void ShowResult();
 
 private:
     static std::size_t Index(int question) { return static_cast<std::size_t>(question - 1); }
