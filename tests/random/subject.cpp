@@ -20,7 +20,8 @@ const random_input::Program& random_input::ThisProgram(std::string_view name) {
             }
             return p;
         });
-    if (program.name != name) throw std::runtime_error("no random-run table for " + std::string(name));
+    if (program.name != name)
+        throw std::runtime_error("no random-run table for " + std::string(name));
     return program;
 }
 

@@ -14,13 +14,20 @@ namespace {
 
 const char* Kind(const QJsonValue& v) {
     switch (v.type()) {
-        case QJsonValue::Null: return "null";
-        case QJsonValue::Bool: return "a truth value";
-        case QJsonValue::Double: return "a number";
-        case QJsonValue::String: return "a text";
-        case QJsonValue::Array: return "a list";
-        case QJsonValue::Object: return "an object";
-        case QJsonValue::Undefined: break;
+        case QJsonValue::Null:
+            return "null";
+        case QJsonValue::Bool:
+            return "a truth value";
+        case QJsonValue::Double:
+            return "a number";
+        case QJsonValue::String:
+            return "a text";
+        case QJsonValue::Array:
+            return "a list";
+        case QJsonValue::Object:
+            return "an object";
+        case QJsonValue::Undefined:
+            break;
     }
     return "nothing";
 }

@@ -43,9 +43,9 @@ public:
     std::vector<std::string_view> Texts() const;
     // An object of numbers, member by member (sorted by name: the file's order is not kept).
     std::vector<std::pair<std::string_view, int>> NamedInts() const;
-    QPoint Point() const;   // [x, y]
-    QSize Extent() const;   // [width, height]
-    QRect Rect() const;     // [left, top, width, height]
+    QPoint Point() const;  // [x, y]
+    QSize Extent() const;  // [width, height]
+    QRect Rect() const;    // [left, top, width, height]
 
     [[noreturn]] void Fail(const std::string& what) const;
 

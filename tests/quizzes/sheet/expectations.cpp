@@ -47,14 +47,16 @@ Expected Build(const expectations::File& file) {
     // Question k's prompt is Label<k>, its options RadioGroup<k>; the words are the bank's.
     for (const auto& place : sheet["exact"].Elements()) {
         const int item = place[1].Int();
-        const std::string control = (item < 0 ? "Label" : "RadioGroup") + std::to_string(place[0].Int());
+        const std::string control =
+            (item < 0 ? "Label" : "RadioGroup") + std::to_string(place[0].Int());
         e.exact.push_back({file.Keep(control), item, file.BankText(place)});
     }
     for (const auto& p : sheet["placed"].Elements()) {
         if (p.Size() != 3) p.Fail("is not [name, left, top]");
         e.placed.push_back({p[0].Text(), {p[1].Int(), p[2].Int()}});
     }
-    for (const auto& pair : sheet["created_before"].Elements()) e.created_before.push_back(Names(pair));
+    for (const auto& pair : sheet["created_before"].Elements())
+        e.created_before.push_back(Names(pair));
     return e;
 }
 

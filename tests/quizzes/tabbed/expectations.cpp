@@ -1,4 +1,5 @@
 #include "program.h"
+
 #include "support/expectations.h"
 
 namespace tabbed_test {
