@@ -77,7 +77,7 @@ class Program:
     instructions = property(lambda self: self.get("menu", "instructions_caption"))
     instructions_centred = property(lambda self: self.get("menu", "instructions_centred"))
     # (left, top, width, height) below the menu bar, or None
-    exit_button = property(lambda self: self._pair("exit_button"))
+    exit_button = property(lambda self: self._pair("exit_button_bounds"))
     enter_exits = property(lambda self: self.get("enter_exits"))  # the focused button at start
 
     # What a screen reader is told
