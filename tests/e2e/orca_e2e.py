@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
 from orca import SKIP_RETURN_CODE, NotHeard, Orca, missing, said
