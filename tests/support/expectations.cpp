@@ -60,10 +60,6 @@ Value Value::operator[](int i) const {
     return Value(file_, array.at(i), where_ + "[" + std::to_string(i) + "]");
 }
 
-bool Value::Has(std::string_view key) const {
-    return value_.isObject() && value_.toObject().contains(QString::fromUtf8(key));
-}
-
 int Value::Size() const {
     if (!value_.isArray()) Fail(std::string("is ") + Kind(value_) + ", not a list");
     return static_cast<int>(value_.toArray().size());
@@ -90,12 +86,6 @@ bool Value::Bool() const {
 std::string_view Value::Text() const {
     if (!value_.isString()) Fail(std::string("is ") + Kind(value_) + ", not a text");
     return file_.Keep(value_.toString().toStdString());
-}
-
-std::vector<int> Value::Ints() const {
-    std::vector<int> out;
-    for (const Value& v : Elements()) out.push_back(v.Int());
-    return out;
 }
 
 std::vector<std::string_view> Value::Texts() const {

@@ -31,7 +31,6 @@ public:
 
     Value operator[](std::string_view key) const;  // a member, which must be there
     Value operator[](int i) const;                 // an element, which must be there
-    bool Has(std::string_view key) const;
     bool IsNull() const { return value_.isNull(); }
     int Size() const;  // of an array
     std::vector<Value> Elements() const;
@@ -39,7 +38,6 @@ public:
     int Int() const;
     bool Bool() const;
     std::string_view Text() const;  // lives as long as the program
-    std::vector<int> Ints() const;
     std::vector<std::string_view> Texts() const;
     // An object of numbers, member by member (sorted by name: the file's order is not kept).
     std::vector<std::pair<std::string_view, int>> NamedInts() const;
