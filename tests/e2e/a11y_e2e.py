@@ -14,66 +14,15 @@ import os
 import re
 import subprocess
 import sys
-from dataclasses import dataclass
 
-import a11y_banks as banks
+import expectations
 import screen_reader as sr
 from screen_reader import Heard
 from session import Session
 
 TILES_LINE = re.compile(r"\d+")
-
-
-@dataclass(frozen=True)
-class Program:
-    design: str  # tabbed, graded, stepwise or sheet
-    caption: str
-    bank: tuple
-    about: str = None  # the About box's product name, where there is one
-    result: str = ""  # the name the result's label is heard by: with its verdict or caption
-    verdict: str = ""  # sheets: the verdict label's own text (compared trimmed)
-    tab_order: tuple = ()  # sheets: the questions in the designed tab order, from 1
-    opening: str = ""  # the name of what has the focus at start
-    skip_first: bool = False  # stepwise: press the link before answering question 1
-
-
-TEN_RIGHT = "10 правильных ответов из 10 вопросов"
-STEPWISE_RESULT = TEN_RIGHT + ". Отлично!"
 COUNT_BUTTON = "Число правильных ответов"
 EXIT = "Выход"
-
-PROGRAMS = {
-    "quiz-internet": Program("tabbed", "Интернет", banks.INTERNET, about="Тест",
-                             result=TEN_RIGHT, opening="1 вопрос"),
-    "quiz-os": Program("tabbed", "Операционная система и файловая структура", banks.OS,
-                       about="Тесты", result=TEN_RIGHT, opening="1 вопрос"),
-    "quiz-wordproc": Program("tabbed", "Текстовый процессор Microsoft Word", banks.WORDPROC,
-                             about="Тест", result=TEN_RIGHT, opening="1 вопрос"),
-    "quiz-spelling": Program("graded", "Тестируемая программа", banks.SPELLING,
-                             result="Ваша оценка равна: 5", opening="6 вопрос"),
-    "quiz-keyboard": Program("stepwise", "Клавиатура. Клавиши назначения.", banks.KEYBOARD,
-                             about="Тест", result=STEPWISE_RESULT, opening=EXIT,
-                             skip_first=True),
-    "quiz-hardware": Program("stepwise", "Аппаратная реализация компьютера. Файловая система.",
-                             banks.HARDWARE, about="Тесты", result=STEPWISE_RESULT,
-                             opening=EXIT),
-    "quiz-algorithms": Program("stepwise", "Модели и алгоритмы", banks.ALGORITHMS, about="Тест",
-                               result=STEPWISE_RESULT, opening=EXIT),
-    "quiz-spreadsheet": Program("sheet", "Тест по Microsoft Excel", banks.SPREADSHEET,
-                                result="10 Отлично!", verdict="Отлично!",
-                                tab_order=tuple(range(1, 11)), opening=EXIT),
-    "quiz-safety": Program("sheet", "Правила техники безопасности в компьютерном классе",
-                           banks.SAFETY, result="8 Отлично!", verdict="Отлично!",
-                           tab_order=tuple(range(1, 9)), opening=COUNT_BUTTON),
-    "quiz-information": Program("sheet", "Информация.Виды работы с информацией.",
-                                banks.INFORMATION, result="10 Отлично!", verdict="Отлично!",
-                                tab_order=(1, 2, 3, 4, 5, 7, 6, 8, 9, 10),
-                                opening=COUNT_BUTTON),
-    "quiz-computing": Program("sheet", "Информация и информационные процессы. Основы "
-                              "вычислительной техники.", banks.COMPUTING, result="10 Отлично!",
-                              verdict="Отлично!", tab_order=tuple(range(1, 11)),
-                              opening=COUNT_BUTTON),
-}
 
 # Menu paths: the result command and the About command, as (menu, item, ...).
 RESULT_COMMAND = {"tabbed": ("Тест", "Результат"), "graded": ("Меню", "Результат")}
@@ -551,8 +500,7 @@ TAKE = {"tabbed": take_tabbed, "graded": take_tabbed, "stepwise": take_stepwise,
 
 
 def run(path):
-    name = os.path.basename(path)
-    program = PROGRAMS[name]
+    program = expectations.of(path)
     with Session(accessibility=True) as session:
         pupil = Pupil(session, path, program)
         try:
@@ -581,10 +529,15 @@ def main():
     if args[:1] == ["--keep-going"]:
         KEEP_GOING.append(None)
         args = args[1:]
-    if len(args) != 1 or os.path.basename(args[0]) not in PROGRAMS:
+    if len(args) != 1:
         print(__doc__)
         return 2
     name = os.path.basename(args[0])
+    try:
+        expectations.of(args[0])
+    except expectations.Error as e:
+        print(e)
+        return 2
     try:
         run(args[0])
     except Heard as e:

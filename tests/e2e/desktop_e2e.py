@@ -23,27 +23,13 @@ import zlib
 from Xlib import X, Xatom, Xutil, display, protocol
 
 import program_e2e
-from program_e2e import PROGRAMS, Failure, send_close_request, wait_for, windows_named
+import expectations
+from program_e2e import Failure, send_close_request, wait_for, windows_named
 from session import Session
 
 SKIPPED = 77
 
-# The main window's designed outer top-left corner, frame included.
-DESIGNED_CORNER = {
-    "quiz-internet": (181, 122),
-    "quiz-os": (228, 157),
-    "quiz-wordproc": (192, 114),
-    "quiz-spelling": (227, 139),
-    "quiz-keyboard": (192, 114),
-    "quiz-hardware": (223, 119),
-    "quiz-algorithms": (271, 271),
-    "quiz-spreadsheet": (191, 113),
-    "quiz-safety": (204, 257),
-    "quiz-information": (211, 83),
-    "quiz-computing": (40, 139),
-}
-INSTRUCTIONS_AT = (300, 200)  # the Instructions box's outer top-left corner
-CENTRED_HELP = {"quiz-spelling"}  # its Help box stands centred on the work area instead
+INSTRUCTIONS_AT = (300, 200)  # the Instructions box's outer top-left corner, where not centred
 # Where the centred boxes may stand off the work area's centre: the window manager's frame is
 # known only once the box is shown.
 CENTRE_TOLERANCE = 4
@@ -231,16 +217,12 @@ def end(proc, what):
         raise Failure(f"exit code {code} after {what}; output:\n{output}")
 
 
-def instructions_item(name):
-    # The Instructions (Help in quiz-spelling) item is the first of the second menu.
-    return (1, 0) if PROGRAMS[name][2] else None
-
-
 def looks(session, program, name, env):
     """The program's windows as the pupil meets them, in order: the main window, its first
     drop-down menu, the Instructions (or Help) box, the About box. Each is the whole screen's
     pixels: without a window manager nothing else is drawn there."""
-    caption, _, has_menu, _, about_item, _ = PROGRAMS[name]
+    p = expectations.of(program)
+    caption, has_menu, about_item = p.caption, p.has_menu, p.about_item
     dpy = display.Display(session.display)
     root = dpy.screen().root
     proc = start(session, program, env)
@@ -254,7 +236,7 @@ def looks(session, program, name, env):
             shots.append(("the first drop-down menu", settled_image(root, "the menu")))
             key(session.env, "Escape", "Escape")
             wait_for(lambda: not program_e2e.popups(dpy), "the menu to close")
-            open_menu_item(session.env, dpy, *instructions_item(name))
+            open_menu_item(session.env, dpy, *p.instructions_item)
             wait_for(lambda: windows_named(dpy, "Information"), "the Instructions box")
             shots.append(("the Instructions box", settled_image(root, "the Instructions box")))
             key(session.env, "Escape")
@@ -410,7 +392,8 @@ def run_window_manager(program, name, wm):
     command, package, wm_env, binds_alt_f4 = WINDOW_MANAGERS[wm]
     if not shutil.which(command[0]):
         raise Skip(f"{command[0]} is not installed (Debian package {package})")
-    caption, _, has_menu, _, about_item, _ = PROGRAMS[name]
+    p = expectations.of(program)
+    caption, has_menu, about_item = p.caption, p.has_menu, p.about_item
     width, height = 1280, 1024
     with Session(screen=f"{width}x{height}x24") as session:
         dpy = display.Display(session.display)
@@ -439,7 +422,7 @@ def run_window_manager(program, name, wm):
             proc = start(session, program)
             main = framed(dpy, caption, "the main window")
             frame = settled_frame(dpy, main, "the main window")
-            corner = DESIGNED_CORNER[name]
+            corner = p.corner
             if frame[:2] != corner:
                 raise Failure(f"the main window's frame is at {frame[:2]}, not at {corner}")
             _, _, cw, ch = client_rect(main)
@@ -453,10 +436,10 @@ def run_window_manager(program, name, wm):
                 raise Failure(problem + ", against the bare display")
 
             if has_menu:
-                open_menu_item(session.env, dpy, *instructions_item(name))
+                open_menu_item(session.env, dpy, *p.instructions_item)
                 box = framed(dpy, "Information", "the Instructions box")
                 box_frame = settled_frame(dpy, box, "the Instructions box")
-                if name in CENTRED_HELP:
+                if p.instructions_centred:
                     check_centred("the Help box", box_frame, area)
                 elif box_frame[:2] != INSTRUCTIONS_AT:
                     raise Failure(f"the Instructions box's frame is at {box_frame[:2]}, not at "
@@ -508,10 +491,13 @@ def main():
     parser.add_argument("program")
     parser.add_argument("case", help="themes, or one of " + ", ".join(WINDOW_MANAGERS))
     args = parser.parse_args()
-    name = os.path.basename(args.program)
-    if name not in DESIGNED_CORNER or (args.case != "themes" and
-                                       args.case not in WINDOW_MANAGERS):
-        print(f"unknown program or case: {name} {args.case}")
+    if args.case != "themes" and args.case not in WINDOW_MANAGERS:
+        print(f"unknown case: {args.case}")
+        return 2
+    try:
+        expectations.of(args.program)
+    except expectations.Error as e:
+        print(e)
         return 2
     try:
         return program_e2e.run_cases(args.program, [args.case], run)

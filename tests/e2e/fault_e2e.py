@@ -15,7 +15,8 @@ import time
 
 from Xlib import display
 
-from program_e2e import PROGRAMS, TIMEOUT, Failure, check_trace, run_cases, send_close_request
+import expectations
+from program_e2e import TIMEOUT, Failure, check_trace, run_cases, send_close_request
 from program_e2e import wait_for, windows_named
 from session import Session
 
@@ -95,7 +96,7 @@ def refuses(session, program, preexec_fn, *words):
 
 def run(program, scenario):
     name = os.path.basename(program)
-    caption = PROGRAMS[name][0]
+    caption = expectations.of(program).caption
     sanitized = "ASAN_OPTIONS" in os.environ
     if scenario.startswith("memory") and sanitized:
         raise Skip("the sanitizers reserve more address space than any limit leaves")
@@ -190,8 +191,10 @@ def main():
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     name = os.path.basename(args.program)
-    if name not in PROGRAMS:
-        print(f"unknown program {name}")
+    try:
+        expectations.of(args.program)
+    except expectations.Error as e:
+        print(e)
         return 2
 
     scenarios = SCENARIOS if args.scenario == "all" else [args.scenario]

@@ -15,9 +15,9 @@ import os
 import re
 import subprocess
 import sys
-from dataclasses import dataclass
 
-from a11y_e2e import COUNT_BUTTON, EXIT, PROGRAMS
+import expectations
+from a11y_e2e import COUNT_BUTTON, EXIT
 from orca import SKIP_RETURN_CODE, NotHeard, Orca, missing, said
 from session import Session
 
@@ -28,17 +28,6 @@ INSTRUCTIONS = "Будьте внимательны при выборе вари
                "недоступен!"
 SPELLING_HELP = "Если ответить правильно на все вопросы то откроется вся картинка"
 ANY = re.compile(".*", re.S)
-
-
-@dataclass(frozen=True)
-class Run:
-    wrong: tuple = (2,)  # the questions answered wrong, from 1
-    verdict: str = "Хорошо!"  # what the count earns
-    instructions: str = "Инструкция"  # the menu item's caption
-
-
-# Eight questions: seven right is still the top verdict.
-RUNS = {"quiz-safety": Run(wrong=(2, 3)), "quiz-wordproc": Run(instructions="Иструкция")}
 
 
 def option_heard(options, i):
@@ -52,11 +41,10 @@ def entering(question):
 
 
 class Pupil:
-    def __init__(self, orca, name):
+    def __init__(self, orca, program):
         self.orca = orca
-        self.name = name
-        self.program = PROGRAMS[name]
-        self.run = RUNS.get(name, Run())
+        self.name = program.name
+        self.program = program
         self.bank = self.program.bank
         self.right = 0
 
@@ -68,7 +56,7 @@ class Pupil:
         """Arrows to the chosen option of question k, Space; `then` is what Space must say after
         "selected"."""
         prompt, right, options = self.bank[k - 1]
-        wrong = k in self.run.wrong
+        wrong = k in self.program.orca_wrong
         pick = (0 if right else 1) if wrong else right
         what = what or f"question {k}"
         if k == self.first:
@@ -173,14 +161,14 @@ class Pupil:
 
     def tile(self, k):
         """What answering question k did to its tile."""
-        if k not in self.run.wrong:
+        if k not in self.program.orca_wrong:
             return "открыт"
         return "красный" if self.program.design == "graded" else "закрыт"
 
     def spelling_again(self):
         n = len(self.bank)
         k = n - 1  # its last answer was its last option, not its first
-        red = len(self.run.wrong)
+        red = len(self.program.orca_wrong)
         self.menu(("Меню", "Тест", "Заново"),
                   [f"{k} вопрос, {k} из {n}. Тест начат заново. Открыто фрагментов: 0 из {n}, "
                    f"красных: {red}. page tab list"], "the restart")
@@ -210,7 +198,7 @@ class Pupil:
             else:
                 self.choose(k, lambda wrong: [f"{RESULT_BUTTON} push button"])
         self.press("space", [self.result(f"{self.right} правильных ответов из {n} вопросов. "
-                                         f"{self.run.verdict}")], "the result")
+                                         f"{self.program.orca_verdict}")], "the result")
 
     def sheet(self):
         order = self.program.tab_order
@@ -222,7 +210,7 @@ class Pupil:
             else:
                 self.choose(k, lambda wrong: [f"{COUNT_BUTTON} push button"])
         # The count and its verdict, as the two labels show them side by side.
-        self.press("space", [self.result(f"{self.right} {self.run.verdict}")], "the count")
+        self.press("space", [self.result(f"{self.right} {self.program.orca_verdict}")], "the count")
 
     # The boxes and the way out
 
@@ -236,7 +224,7 @@ class Pupil:
                   [f"About dialog {about} 1.0 © 2026 the quiz authors Comments", "OK push button"],
                   "the About box")
         self.press("Escape", back, "closing the About box", exact=False)
-        self.menu(("Помощь", self.run.instructions),
+        self.menu(("Помощь", self.program.instructions),
                   ["alert Information", INSTRUCTIONS, "OK push button"], "the Instructions")
         self.press("Return", back, "closing the Instructions", exact=False)
 
@@ -259,13 +247,13 @@ def _menu_item(utterance, item):
 
 
 def run(path):
-    name = os.path.basename(path)
-    program = PROGRAMS[name]
+    program = expectations.of(path)
+    name = program.name
     with Session(accessibility=True) as session, \
             open(os.path.join(session.scratch, "output"), "w+b") as output:
         orca = Orca(session, name)
         try:
-            pupil = Pupil(orca, name)
+            pupil = Pupil(orca, program)
             proc = orca.launch([path], stdout=output, stderr=subprocess.STDOUT)
             if program.design in ("tabbed", "graded"):
                 n = len(program.bank)
@@ -301,10 +289,15 @@ def run(path):
 
 def main():
     args = sys.argv[1:]
-    if len(args) != 1 or os.path.basename(args[0]) not in PROGRAMS:
+    if len(args) != 1:
         print(__doc__)
         return 2
     name = os.path.basename(args[0])
+    try:
+        expectations.of(args[0])
+    except expectations.Error as e:
+        print(e)
+        return 2
     reason = missing()
     if reason:
         print(f"skipped {name}: Orca cannot run here: {reason}; the accessibility-bus test "

@@ -12,44 +12,18 @@ import time
 
 from Xlib import X, display, protocol
 
+import expectations
 from session import Session
 
-# Caption, the exit button's rectangle in client coordinates, whether there is a menu bar,
-# the Exit item as (menu, item) and the About item likewise, both counted from 0.
-PROGRAMS = {
-    # name: (caption, exit button (left, top, width, height) in client coordinates or None,
-    #        menu bar, Exit item (menu, item), About item (menu, item), Enter at start exits)
-    "quiz-internet": ("Интернет", (608, 456, 137, 49), True, (0, 1), (1, 1), False),
-    "quiz-os": ("Операционная система и файловая структура", (776, 336, 129, 41), True, (0, 1),
-                (1, 1), False),
-    "quiz-wordproc": ("Текстовый процессор Microsoft Word", (592, 448, 113, 41), True, (0, 1),
-                      (1, 1), False),
-    "quiz-spelling": ("Тестируемая программа", None, True, (0, 2), None, False),
-    "quiz-keyboard": ("Клавиатура. Клавиши назначения.", (544, 229, 97, 36), True, (0, 0),
-                      (1, 1), True),
-    "quiz-hardware": ("Аппаратная реализация компьютера. Файловая система.", (528, 272, 121, 33),
-                      True, (0, 0), (1, 1), True),
-    "quiz-algorithms": ("Модели и алгоритмы", (752, 192, 91, 33), True, (0, 0), (1, 1), True),
-    "quiz-spreadsheet": ("Тест по Microsoft Excel", None, False, None, None, True),
-    "quiz-safety": ("Правила техники безопасности в компьютерном классе", None, False, None, None,
-                    False),
-    "quiz-information": ("Информация.Виды работы с информацией.", None, False, None, None, False),
-    "quiz-computing": ("Информация и информационные процессы. Основы вычислительной техники.",
-                       None, False, None, None, False),
-    "forms-gallery": ("Form layer gallery", (640, 456, 137, 49), True, (0, 0), (1, 1), False),
-}
-
-
-def scenarios_of(name):
-    _, exit_button, _, exit_item, about_item, enter_exits = PROGRAMS[name]
+def scenarios_of(program):
     found = ["close-request", "command-line", "no-files-or-network", "no-session-bus"]
-    if exit_button:
+    if program.exit_button:
         found.append("exit-button")
-    if exit_item:
+    if program.exit_item:
         found.append("exit-menu")
-    if about_item:
+    if program.about_item:
         found.append("about-then-close")
-    if enter_exits:
+    if program.enter_exits:
         found.append("focused-button-enter")
     return found
 
@@ -144,7 +118,8 @@ def run(program_path, scenario):
 
 
 def run_in(session, program_path, name, scenario):
-    caption, exit_button, has_menu, exit_item, about_item, _ = PROGRAMS[name]
+    program = expectations.of(program_path)
+    caption, exit_button, has_menu = program.caption, program.exit_button, program.has_menu
     env, disp = session.env, session.display
     trace = os.path.join(session.scratch, "trace")
     argv = [program_path]
@@ -182,9 +157,9 @@ def run_in(session, program_path, name, scenario):
             offset = MENU_BAR_HEIGHT if has_menu else 0
             click(env, main, left + width // 2, top + height // 2 + offset)
         elif scenario == "exit-menu":
-            choose_menu(env, dpy, main, *exit_item)
+            choose_menu(env, dpy, main, *program.exit_item)
         elif scenario == "about-then-close":
-            choose_menu(env, dpy, main, *about_item)
+            choose_menu(env, dpy, main, *program.about_item)
             wait_for(lambda: windows_named(dpy, "About"), "the About box")
             send_close_request(dpy, main)
         elif scenario == "focused-button-enter":
@@ -260,11 +235,12 @@ def main():
     parser.add_argument("scenario", nargs="?", default="all",
                         help="one of the program's scenarios, or all of them (the default)")
     args = parser.parse_args()
-    name = os.path.basename(args.program)
-    if name not in PROGRAMS:
-        print(f"unknown program {name}")
+    try:
+        program = expectations.of(args.program)
+    except expectations.Error as e:
+        print(e)
         return 2
-    scenarios = scenarios_of(name) if args.scenario == "all" else [args.scenario]
+    scenarios = scenarios_of(program) if args.scenario == "all" else [args.scenario]
     return run_cases(args.program, scenarios, run)
 
 

@@ -6,8 +6,8 @@ hides every font but the serif one from fontconfig: the program must say which f
 in a box and on standard error, and still work. The runs "without-go" and "without-noto" take
 one designed face's files away (an empty folder mounted over them, in a mount namespace of the
 program's own), as on a machine without that package: without Go, which every program draws,
-the program takes the system's font configuration; Noto Sans only quiz-spelling draws. A
-program names the face it lacks and no other, and still works."""
+the program takes the system's font configuration; the faces each program draws are its
+expectations' "faces". A program names the face it lacks and no other, and still works."""
 
 import argparse
 import os
@@ -19,7 +19,8 @@ import tempfile
 from Xlib import display
 
 import program_e2e
-from program_e2e import PROGRAMS, Failure, click, send_close_request, wait_for, windows_named
+import expectations
+from program_e2e import Failure, click, send_close_request, wait_for, windows_named
 from session import Session
 
 # name: (Xvfb screen, scale factor)
@@ -70,8 +71,8 @@ def without(folder, argv, empty):
 
 
 def run(program_path, screen_name):
-    name = os.path.basename(program_path)
-    caption, exit_button, has_menu, _, _, _ = PROGRAMS[name]
+    p = expectations.of(program_path)
+    caption, exit_button, has_menu = p.caption, p.exit_button, p.has_menu
     without_fonts = screen_name == "without-fonts"
     taken = TAKEN_AWAY.get(screen_name)
     screen, factor = SCREENS["1024x768" if without_fonts or taken else screen_name]
@@ -87,7 +88,7 @@ def run(program_path, screen_name):
         missing = []
         if without_fonts:
             missing = ["fonts-go", "fonts-noto-core", "fonts-dejavu-core"]
-        elif taken and (taken[1] != "fonts-noto-core" or name == "quiz-spelling"):
+        elif taken and taken[1] in p.faces:
             missing = [taken[1]]
         argv = [program_path]
         if taken:
@@ -139,9 +140,10 @@ def main():
     parser.add_argument("screen", nargs="?", default="all",
                         help="one of " + ", ".join(SCREENS) + ", without-fonts, " + ", ".join(TAKEN_AWAY))
     args = parser.parse_args()
-    name = os.path.basename(args.program)
-    if name not in PROGRAMS:
-        print(f"unknown program {name}")
+    try:
+        expectations.of(args.program)
+    except expectations.Error as e:
+        print(e)
         return 2
     screens = list(SCREENS) if args.screen == "all" else [args.screen]
     try:

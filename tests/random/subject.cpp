@@ -1,8 +1,29 @@
 // The one part of a random run that knows the program: compiled once a program.
 
+#include <stdexcept>
+#include <string>
+
 #include "Unit1.h"
 #include "probes.h"
 #include "shell/startup.h"
+#include "support/expectations.h"
+
+const random_input::Program& random_input::ThisProgram(std::string_view name) {
+    static const Program program =
+        expectations::Read(QUIZ_EXPECTATIONS, [](const expectations::File& file) {
+            Program p{file.Program(), file.Rights(), std::nullopt, {}};
+            if (!file["about"].IsNull()) p.about = shell::AboutBoxOf{file["about"].Text()};
+            if (file["design"].Text() == "sheet") {
+                const auto sheet = file["sheet"];
+                p.sheet = {sheet["count_button"].Text(), sheet["count_label"].Text(),
+                           sheet["verdict_label"].Text()};
+            }
+            return p;
+        });
+    if (program.name != name)
+        throw std::runtime_error("no random-run table for " + std::string(name));
+    return program;
+}
 
 const random_input::Subject& random_input::ThisSubject() {
     static const Subject subject{

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 // The widths the layouts give the labels that size themselves to their text, as the designs
-// were measured: one row a label, written from the designs rather than from the programs.
+// were measured: one entry a label in the program's expectations file.
 namespace label_widths {
 
 struct DesignedWidth {
@@ -14,11 +14,12 @@ struct DesignedWidth {
 
 struct ProgramDesign {
     std::string_view program;
-    std::span<const DesignedWidth> main_window;
+    std::vector<DesignedWidth> main_window;
     // The About box's product name, or empty where the program has no About box.
     std::string_view about_product_name;
 };
 
+// The design of this executable's program; null for another program.
 const ProgramDesign* DesignOf(std::string_view program);
 
 // The About box's labels; its product name is "Тест" (24 px) or "Тесты" (32 px).

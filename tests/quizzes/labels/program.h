@@ -5,10 +5,12 @@
 
 #include "forms/forms.h"
 
-// What each program's executable gives the shared cases: its name and its main window.
+// What each program's executable gives the shared cases: its name, its expectations file and its
+// main window.
 namespace label_widths {
 
 std::string_view ProgramName();
+std::string_view ExpectationsFile();
 std::unique_ptr<forms::TForm> CreateMainWindow();
 
 }  // namespace label_widths

@@ -1,7 +1,7 @@
 #pragma once
 
-// What one single-sheet program is expected to show. Each program's file fills it in from its
-// design; sheet_program_test.cpp runs the same cases on every program.
+// What one single-sheet program is expected to show, filled in from its expectations file
+// (expectations.cpp); program_test.cpp runs the same cases on every program.
 
 #include <QPoint>
 #include <QRect>

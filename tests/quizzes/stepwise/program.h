@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// What one step-by-step program must show, written down from its design independently of its
-// Unit1, so that a slip in either shows up.
+// What one step-by-step program must show, from its expectations file (expectations.cpp): written
+// down from its design independently of its Unit1, so that a slip in either shows up.
 struct Scoring {
     int question;
     int option;

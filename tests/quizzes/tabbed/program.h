@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-// What a tabbed quiz must be, written from its design rather than from its tables. One test
-// executable holds one program and its expectations.
+// What a tabbed quiz must be, from its expectations file (expectations.cpp), written from its
+// design rather than from its tables. One test executable holds one program and its expectations.
 namespace tabbed_test {
 
 // A text written exactly as it stands: the prompt of a question (option -1) or one of its options.
