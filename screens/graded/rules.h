@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/change.h"
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
@@ -52,13 +53,7 @@ enum class Act {
     WriteMark,  // the mark label shows `text`
 };
 
-struct Change {
-    Act act;
-    int target = 0;
-    std::string text = {};
-    bool operator==(const Change&) const = default;
-};
-
+using Change = screens::Change<Act>;
 using Changes = std::vector<Change>;
 
 class QuizState {

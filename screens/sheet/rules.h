@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/change.h"
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
@@ -39,13 +40,7 @@ enum class Act {
     WriteVerdict,  // the verdict label shows `text`
 };
 
-struct Change {
-    Act act;
-    int target = 0;
-    std::string text = {};
-    bool operator==(const Change&) const = default;
-};
-
+using Change = screens::Change<Act>;
 using Changes = std::vector<Change>;
 
 // A running sheet: one score cell per question of the bank. The first choice of a question

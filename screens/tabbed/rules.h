@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/picture/tiling.h"
+#include "screens/change.h"
 #include "shell/answer_sheet.h"
 #include "shell/verdict.h"
 
@@ -46,13 +47,7 @@ enum class Act {
     WriteResult,  // the result label shows `text`
 };
 
-struct Change {
-    Act act;
-    int target = 0;
-    std::string text = {};
-    bool operator==(const Change&) const = default;
-};
-
+using Change = screens::Change<Act>;
 using Changes = std::vector<Change>;
 
 // What each question shows: its options until it is answered, its cover panel until it is
