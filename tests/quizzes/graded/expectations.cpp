@@ -1,0 +1,75 @@
+#include <string>
+#include <utility>
+
+#include "program.h"
+#include "support/expectations.h"
+
+namespace graded_program {
+
+namespace {
+
+// The form layer's colours by the names the design gives them.
+forms::TColor Colour(const expectations::Value& v) {
+    static constexpr std::pair<std::string_view, forms::TColor> kNamed[] = {
+        {"clBlack", forms::clBlack},     {"clWhite", forms::clWhite},
+        {"clRed", forms::clRed},         {"clBlue", forms::clBlue},
+        {"clYellow", forms::clYellow},   {"clSkyBlue", forms::clSkyBlue},
+        {"clBtnFace", forms::clBtnFace}, {"clMenu", forms::clMenu},
+    };
+    const std::string_view name = v.Text();
+    for (const auto& [named, colour] : kNamed) {
+        if (named == name) return colour;
+    }
+    v.Fail("names no colour of the form layer");
+}
+
+Expected Build(const expectations::File& file) {
+    const auto graded = file["graded"];
+    Expected e{
+        .program = file.Program(),
+        .caption = file["caption"].Text(),
+        .outer = file["outer"].Rect(),
+        .color = Colour(graded["color"]),
+        .first_page = graded["first_page"].Int(),
+        .help_item = file["menu"]["instructions_caption"].Text(),
+        .help_text = graded["help"].Text(),
+        .pages = {},
+        .right = file.PerQuestion<kQuestions>(file.Rights()),
+        .twins = {},
+        .made_last = {},
+        .image = graded["image_size"].Extent(),
+        .photograph = graded["photograph"].Extent(),
+    };
+    if (e.first_page < 1 || e.first_page > kQuestions)
+        graded["first_page"].Fail("names no question");
+    const auto bank = file.Bank();
+    for (int q = 0; q < kQuestions; ++q) {
+        const auto& question = bank[static_cast<std::size_t>(q)];
+        if (question.options.size() != kOptions) {
+            file["bank"][q]["options"].Fail("has " + std::to_string(question.options.size()) +
+                                            " options, not " + std::to_string(kOptions));
+        }
+        Page& page = e.pages[static_cast<std::size_t>(q)];
+        page.prompt = question.prompt;
+        for (int i = 0; i < kOptions; ++i) {
+            page.options[static_cast<std::size_t>(i)] = question.options[static_cast<std::size_t>(i)];
+        }
+        for (int a = 0; a < kOptions; ++a) {
+            for (int b = a + 1; b < kOptions; ++b) {
+                if (page.options[static_cast<std::size_t>(a)] == page.options[static_cast<std::size_t>(b)])
+                    e.twins.push_back({q + 1, a, b});
+            }
+        }
+    }
+    for (const auto& place : graded["made_last"].Elements()) {
+        file.BankText(place);  // a place the bank has
+        e.made_last.push_back({place[0].Int(), place[1].Int()});
+    }
+    return e;
+}
+
+}  // namespace
+
+const Expected kProgram = expectations::Read(QUIZ_EXPECTATIONS, Build);
+
+}  // namespace graded_program
