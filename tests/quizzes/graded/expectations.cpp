@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -43,21 +44,22 @@ Expected Build(const expectations::File& file) {
     if (e.first_page < 1 || e.first_page > kQuestions)
         graded["first_page"].Fail("names no question");
     const auto bank = file.Bank();
-    for (int q = 0; q < kQuestions; ++q) {
-        const auto& question = bank[static_cast<std::size_t>(q)];
-        if (question.options.size() != kOptions) {
-            file["bank"][q]["options"].Fail("has " + std::to_string(question.options.size()) +
-                                            " options, not " + std::to_string(kOptions));
+    constexpr std::size_t questions = kQuestions, options_each = kOptions;
+    for (std::size_t q = 0; q < questions; ++q) {
+        const auto& options = bank[q].options;
+        if (options.size() != options_each) {
+            file["bank"][static_cast<int>(q)]["options"].Fail(
+                "has " + std::to_string(options.size()) + " options, not " +
+                std::to_string(kOptions));
         }
-        Page& page = e.pages[static_cast<std::size_t>(q)];
-        page.prompt = question.prompt;
-        for (int i = 0; i < kOptions; ++i) {
-            page.options[static_cast<std::size_t>(i)] = question.options[static_cast<std::size_t>(i)];
-        }
-        for (int a = 0; a < kOptions; ++a) {
-            for (int b = a + 1; b < kOptions; ++b) {
-                if (page.options[static_cast<std::size_t>(a)] == page.options[static_cast<std::size_t>(b)])
-                    e.twins.push_back({q + 1, a, b});
+        Page& page = e.pages[q];
+        page.prompt = bank[q].prompt;
+        std::copy(options.begin(), options.end(), page.options.begin());
+        for (std::size_t a = 0; a < options_each; ++a) {
+            for (std::size_t b = a + 1; b < options_each; ++b) {
+                if (options[a] == options[b])
+                    e.twins.push_back(
+                        {static_cast<int>(q) + 1, static_cast<int>(a), static_cast<int>(b)});
             }
         }
     }
