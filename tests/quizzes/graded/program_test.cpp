@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -19,14 +19,30 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "forms/metrics.h"
+#include "program.h"
 #include "shell/commands.h"
 #include "shell/photograph.h"
 #include "support/ui.h"
 
+namespace graded_program {
 namespace {
 
 using namespace forms;
 using testing_ui::Find;
+
+const Expected& Program() { return kProgram; }
+// Question q's options are RadioButton<4q-3> to RadioButton<4q>, from the top down.
+int ButtonAt(int q, int option) { return kOptions * (q - 1) + 1 + option; }
+int RightOption(int q) { return Program().right[static_cast<std::size_t>(q - 1)]; }
+int RightButton(int q) { return ButtonAt(q, RightOption(q)); }
+// The topmost wrong option.
+int WrongButton(int q) { return ButtonAt(q, RightOption(q) == 0 ? 1 : 0); }
+std::vector<int> RightButtons() {
+    std::vector<int> out;
+    for (int q = 1; q <= kQuestions; ++q) out.push_back(RightButton(q));
+    return out;
+}
 
 // What the pupil reaches through the window, by name as the design has it.
 class Spelling : public testing::Test {
@@ -76,15 +92,16 @@ protected:
     std::unique_ptr<Unit1::TForm1> form;
 };
 
-constexpr std::array<int, 6> kRightButtons{2, 6, 12, 13, 20, 21};
-
 TEST_F(Spelling, StartsOnTheLastPageWithThePictureCovered) {
-    EXPECT_EQ(form->Caption(), "Тестируемая программа");
-    EXPECT_EQ(form->Color(), clMenu);
-    EXPECT_EQ(form->Window()->pos(), QPoint(227, 139));
-    EXPECT_EQ(form->ClientWidth(), 920);  // 928 x 480 outside, frame, title and menu bar off
-    EXPECT_EQ(form->ClientHeight(), 434);
-    EXPECT_EQ(Pages()->ActivePage()->Name(), "TabSheet6");
+    EXPECT_EQ(form->Caption(), Program().caption);
+    EXPECT_EQ(form->Color(), Program().color);
+    EXPECT_EQ(form->Window()->pos(), Program().outer.topLeft());
+    // The outer size less frame, title and menu bar.
+    using namespace forms::metrics;
+    EXPECT_EQ(form->ClientWidth(), Program().outer.width() - 2 * kSizeableBorder);
+    EXPECT_EQ(form->ClientHeight(),
+              Program().outer.height() - 2 * kSizeableBorder - kCaptionHeight - kMenuBarHeight);
+    EXPECT_EQ(Pages()->ActivePage()->Name(), "TabSheet" + std::to_string(Program().first_page));
     EXPECT_EQ(Groups(), "OOOOOO");
     EXPECT_EQ(Panels(), "PPPPPP");
     for (int k = 1; k <= 6; ++k) {
@@ -115,47 +132,31 @@ TEST_F(Spelling, MenuAsDesigned) {
               (std::vector<std::string>{"N5 Тест", "N2 Результат", "N3 Выход"}));
     EXPECT_EQ(captions(menu->Find("N5")), (std::vector<std::string>{"N6 Заново", "N7 Закончить"}));
     EXPECT_EQ(menu->Items()[1]->Caption(), "Справка");
-    EXPECT_EQ(captions(menu->Items()[1].get()), (std::vector<std::string>{"N8 Помощь"}));
+    EXPECT_EQ(captions(menu->Items()[1].get()),
+              (std::vector<std::string>{"N8 " + std::string(Program().help_item)}));
 }
-
-// Each page as the pupil reads it: the tab, the prompt, the options from the top down.
-struct PageText {
-    std::string tab;
-    std::string prompt;
-    std::array<std::string, 4> options;
-};
-
-const PageText kPageTexts[] = {
-    {"1 вопрос", "ж...-ш... пишется с буквой  ", {"ы", "и", "е", "и"}},
-    {"2 вопрос",
-     "после Ч и Щ пишутся гласные ...",
-     {"\u0061, \u044e", "\u0430,\u0443", "ъ,ь", "Нет правильного ответа"}},
-    {"3 вопрос",
-     "\"Не\" с глаголами пишется ...",
-     {"Вместе", "Через дефис", "Через запятую", "Раздельно"}},
-    {"4 вопрос", "Вставьте пропущенную букву: \"серебря...ый\"", {"н", "нн", "л", "с"}},
-    {"5 вопрос", "Выберите правильный вариант написания", {"Робота", "Робата", "Рабода", "Работа"}},
-    {"6 вопрос", "Сколько всего падежей в русском языке?", {"6", "5", "7", "5"}},
-};
 
 TEST_F(Spelling, PagesReadAsDesigned) {
     for (int q = 1; q <= 6; ++q) {
         SCOPED_TRACE(testing::Message() << "question " << q);
-        const PageText& want = kPageTexts[q - 1];
+        const Page& want = Program().pages[static_cast<std::size_t>(q - 1)];
         auto* page = Pages()->Pages()[static_cast<std::size_t>(q - 1)];
-        EXPECT_EQ(page->Caption(), want.tab);
+        EXPECT_EQ(page->Caption(), std::to_string(q) + " вопрос");
         EXPECT_EQ(Find<TLabel>(*form, "Label" + std::to_string(q))->Caption(), want.prompt);
         std::vector<TRadioButton*> shown;
         for (TControl* c : Group(q)->Controls()) shown.push_back(dynamic_cast<TRadioButton*>(c));
         std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
-        ASSERT_EQ(shown.size(), 4u);
-        for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(shown.size(), std::size_t{kOptions});
+        for (std::size_t i = 0; i < kOptions; ++i) {
             EXPECT_EQ(shown[i]->Caption(), want.options[i]) << "option " << i;
-            EXPECT_EQ(shown[i]->Name(), "RadioButton" + std::to_string(4 * (q - 1) + 1 + int(i)));
+            EXPECT_EQ(shown[i]->Name(), "RadioButton" + std::to_string(ButtonAt(q, int(i))));
         }
     }
-    // "a, ю" stands topmost though its button is made last.
-    EXPECT_EQ(Group(2)->Controls().back()->Name(), "RadioButton5");
+    // An option may stand above the others though its button is made last.
+    for (const Place& last : Program().made_last) {
+        EXPECT_EQ(Group(last.question)->Controls().back()->Name(),
+                  "RadioButton" + std::to_string(ButtonAt(last.question, last.option)));
+    }
 }
 
 // Every option button through the window: only the right one uncovers its tile.
@@ -165,8 +166,7 @@ TEST_F(Spelling, EachButtonUncoversOrReddensItsOwnTile) {
         form = std::make_unique<Unit1::TForm1>();
         testing_ui::ShowAndActivate(*form);
         const int q = (n - 1) / 4 + 1;
-        const bool right =
-            std::find(kRightButtons.begin(), kRightButtons.end(), n) != kRightButtons.end();
+        const bool right = n == RightButton(q);
         Choose(n);
         EXPECT_TRUE(Button(n)->Checked());
         std::string groups = "OOOOOO", panels = "PPPPPP";
@@ -179,13 +179,24 @@ TEST_F(Spelling, EachButtonUncoversOrReddensItsOwnTile) {
     }
 }
 
+// Of two options with one caption, the one chosen decides by its place; the other then finds its
+// question closed.
 TEST_F(Spelling, TwinCaptionsAreToldApartByPlace) {
-    Choose(4);  // the second "и"
-    EXPECT_EQ(Panels(), "RPPPPP");
-    Choose(22);  // the first "5"
-    Choose(24);  // already closed: its group is hidden
-    EXPECT_EQ(Panels(), "RPPPPR");
-    EXPECT_FALSE(Button(24)->Checked());
+    ASSERT_FALSE(Program().twins.empty());
+    std::string panels = "PPPPPP";
+    for (const Twins& twins : Program().twins) {
+        SCOPED_TRACE(testing::Message() << "question " << twins.question);
+        // A wrong one first: it must not borrow the right one's handler.
+        const bool upper_right = twins.upper == RightOption(twins.question);
+        const int first = ButtonAt(twins.question, upper_right ? twins.lower : twins.upper);
+        const int second = ButtonAt(twins.question, upper_right ? twins.upper : twins.lower);
+        Choose(first);
+        panels[static_cast<std::size_t>(twins.question - 1)] = 'R';
+        EXPECT_EQ(Panels(), panels);
+        Choose(second);  // already closed: its group is hidden
+        EXPECT_EQ(Panels(), panels);
+        EXPECT_FALSE(Button(second)->Checked());
+    }
     Menu("N2");
     EXPECT_EQ(Mark(), "2");
 }
@@ -198,7 +209,7 @@ TEST_F(Spelling, MarkForEveryCount) {
         form = std::make_unique<Unit1::TForm1>();
         testing_ui::ShowAndActivate(*form);
         for (int q = 1; q <= 6; ++q) {
-            const int good = kRightButtons[static_cast<std::size_t>(q - 1)];
+            const int good = RightButton(q);
             const int bad = good % 4 == 0 ? good - 1 : good + 1;
             Choose(q <= right ? good : bad);
         }
@@ -210,49 +221,49 @@ TEST_F(Spelling, MarkForEveryCount) {
 TEST_F(Spelling, ResultInMidTestLeavesQuestionsOpen) {
     Menu("N2");
     EXPECT_EQ(Mark(), "2");
-    for (int q = 1; q <= 4; ++q) Choose(kRightButtons[static_cast<std::size_t>(q - 1)]);
+    for (int q = 1; q <= 4; ++q) Choose(RightButton(q));
     EXPECT_EQ(Mark(), "2");  // until asked again
     Menu("N2");
     EXPECT_EQ(Mark(), "3");
     EXPECT_EQ(Groups(), "----OO");
-    Choose(20);
+    Choose(RightButton(5));
     EXPECT_EQ(Mark(), "3");
     Menu("N2");
     EXPECT_EQ(Mark(), "4");
 }
 
 TEST_F(Spelling, RedPanelStaysRedAfterRestart) {
-    Choose(1);
+    Choose(WrongButton(1));
     EXPECT_EQ(Panels(), "RPPPPP");
     Menu("N6");
     EXPECT_EQ(Groups(), "OOOOOO");
     EXPECT_EQ(Panels(), "RPPPPP");
-    EXPECT_FALSE(Button(1)->Checked());
+    EXPECT_FALSE(Button(WrongButton(1))->Checked());
     EXPECT_EQ(Pages()->ActivePage()->Name(), "TabSheet1");  // restart keeps the page
-    Choose(2);
+    Choose(RightButton(1));
     EXPECT_EQ(Panels(), "-PPPPP");
     Menu("N6");
     EXPECT_EQ(Panels(), "RPPPPP");
 }
 
 TEST_F(Spelling, FinishClosesOpenQuestions) {
-    Choose(2);
-    Choose(5);
+    Choose(RightButton(1));
+    Choose(WrongButton(2));
     Menu("N7");
     EXPECT_EQ(Groups(), "------");
     EXPECT_EQ(Panels(), "-RPPPP");
     EXPECT_EQ(Mark(), "2");
     // Where an option stood, a click reaches nothing.
     OpenPage(3);
-    testing_ui::ClickAt(*form, testing_ui::CentreInWindow(Button(12)->Widget()));
-    EXPECT_FALSE(Button(12)->Checked());
+    testing_ui::ClickAt(*form, testing_ui::CentreInWindow(Button(RightButton(3))->Widget()));
+    EXPECT_FALSE(Button(RightButton(3))->Checked());
     EXPECT_EQ(Panels(), "-RPPPP");
     Menu("N2");
     EXPECT_EQ(Mark(), "2");
 }
 
 TEST_F(Spelling, FinishThenResultGivesTheSameMark) {
-    for (int q = 1; q <= 5; ++q) Choose(kRightButtons[static_cast<std::size_t>(q - 1)]);
+    for (int q = 1; q <= 5; ++q) Choose(RightButton(q));
     QWidget* mark = Find<TLabel>(*form, "Label8")->Widget();
     Menu("N7");
     EXPECT_EQ(Mark(), "4");
@@ -264,21 +275,21 @@ TEST_F(Spelling, FinishThenResultGivesTheSameMark) {
 }
 
 TEST_F(Spelling, RestartAfterFinishStartsAfresh) {
-    for (int q = 1; q <= 5; ++q) Choose(kRightButtons[static_cast<std::size_t>(q - 1)]);
+    for (int q = 1; q <= 5; ++q) Choose(RightButton(q));
     Menu("N7");
     Menu("N6");
     EXPECT_EQ(Groups(), "OOOOOO");
     EXPECT_EQ(Panels(), "PPPPPP");
     EXPECT_EQ(Mark(), "");
     for (int n = 1; n <= 24; ++n) EXPECT_FALSE(Button(n)->Checked()) << "RadioButton" << n;
-    Choose(2);  // the same button as before answers again
+    Choose(RightButton(1));  // the same button as before answers again
     EXPECT_EQ(Panels(), "-PPPPP");
     Menu("N2");
     EXPECT_EQ(Mark(), "2");  // one right since the restart
 }
 
 TEST_F(Spelling, HelpBoxCentredAndModal) {
-    Choose(1);
+    Choose(WrongButton(1));
     bool modal = false;
     QRect box_frame;
     QString text, title;
@@ -296,8 +307,7 @@ TEST_F(Spelling, HelpBoxCentredAndModal) {
                                                        buttons.push_back(b->text());
                                                }));
     EXPECT_TRUE(modal);
-    EXPECT_EQ(text.toStdString(),
-              "Если ответить правильно на все вопросы то откроется вся картинка");
+    EXPECT_EQ(text.toStdString(), Program().help_text);
     EXPECT_EQ(title.toStdString(), "Information");
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(buttons, (std::vector<QString>{"OK"}));
@@ -314,11 +324,11 @@ TEST_F(Spelling, ExitClosesTheWindow) {
     EXPECT_FALSE(form->Window()->isVisible());
 }
 
-// The photograph as the control should show it: decoded and stretched over 337 x 313.
+// The photograph as the control should show it: decoded and stretched over the whole control.
 QImage ExpectedPicture() {
     TJPEGImage photo;
     photo.LoadFromMemory(shell::Photograph());
-    QImage image(337, 313, QImage::Format_RGB32);
+    QImage image(Program().image, QImage::Format_RGB32);
     image.fill(Qt::magenta);
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -330,19 +340,19 @@ TEST(SpellingPhotograph, EmbeddedColourPhotographOfTheDesignedSize) {
     TJPEGImage photo;
     photo.LoadFromMemory(shell::Photograph());
     ASSERT_FALSE(photo.Empty());
-    EXPECT_EQ(photo.Width(), 434);
-    EXPECT_EQ(photo.Height(), 438);
+    EXPECT_EQ(photo.Width(), Program().photograph.width());
+    EXPECT_EQ(photo.Height(), Program().photograph.height());
     EXPECT_FALSE(photo.Image().isGrayscale());
 }
 
 TEST_F(Spelling, SixRightAnswersShowTheWholePicture) {
-    for (int n : kRightButtons) Choose(n);
+    for (int n : RightButtons()) Choose(n);
     Menu("N2");
     EXPECT_EQ(Mark(), "5");
     EXPECT_EQ(Panels(), "------");
 
     const QRect area = OnWindow(Find<TImage>(*form, "Image1")->BoundsRect());
-    ASSERT_EQ(area.size(), QSize(337, 313));
+    ASSERT_EQ(area.size(), Program().image);
     const QImage shown = testing_ui::Grab(*form).copy(area);
     const QImage want = ExpectedPicture();
     int differing = 0;
@@ -355,9 +365,9 @@ TEST_F(Spelling, SixRightAnswersShowTheWholePicture) {
 }
 
 TEST_F(Spelling, WrongAnswerLeavesARedTile) {
-    Choose(4);
-    Choose(9);
-    Choose(20);
+    Choose(WrongButton(1));
+    Choose(WrongButton(3));
+    Choose(RightButton(5));
     const QImage shown = testing_ui::Grab(*form);
     const QColor red(255, 0, 0);
     for (int k : {1, 3}) {
@@ -390,7 +400,7 @@ TEST_F(Spelling, TheKeyboardAloneTakesTheQuiz) {
     using testing_ui::PressKey;
     QWidget* tabs = Pages()->Widget()->focusProxy();
     ASSERT_EQ(FocusWidget(), tabs);
-    for (int i = 0; i < 5; ++i) PressKey(*form, Qt::Key_Left);  // back to the first page
+    for (int i = 1; i < Program().first_page; ++i) PressKey(*form, Qt::Key_Left);  // to page 1
     for (int q = 1; q <= 6; ++q) {
         ASSERT_EQ(Pages()->ActivePage()->Name(), "TabSheet" + std::to_string(q));
         PressKey(*form, Qt::Key_Tab);
@@ -399,7 +409,7 @@ TEST_F(Spelling, TheKeyboardAloneTakesTheQuiz) {
         // The topmost option first, whatever the order the buttons were made in.
         for (int n = 4 * q - 3; n <= 4 * q; ++n)
             EXPECT_LE(option->y(), Button(n)->Widget()->y()) << "question " << q;
-        const int right = kRightButtons[static_cast<std::size_t>(q - 1)];
+        const int right = RightButton(q);
         for (int i = 0; i < 4 && FocusWidget() != Button(right)->Widget(); ++i)
             PressKey(*form, Qt::Key_Down);
         ASSERT_EQ(FocusWidget(), Button(right)->Widget());
@@ -429,24 +439,25 @@ TEST_F(Spelling, ThePictureTellsScreenReadersWhatIsOpenAndRed) {
         return Find<TImage>(*form, "Image1")->Widget()->accessibleDescription().toStdString();
     };
     EXPECT_EQ(description(), "Открыто фрагментов: 0 из 6");
-    Choose(2);  // right
-    Choose(5);  // wrong
+    Choose(RightButton(1));
+    Choose(WrongButton(2));
     EXPECT_EQ(description(), "Открыто фрагментов: 1 из 6, красных: 1");
 }
 
 TEST_F(Spelling, Screenshots) {
     testing_ui::SaveScreenshot(*form, "quiz-spelling-start");
-    Choose(2);
-    Choose(5);
-    Choose(12);
-    Choose(14);
+    Choose(RightButton(1));
+    Choose(WrongButton(2));
+    Choose(RightButton(3));
+    Choose(WrongButton(4));
     Menu("N2");
     testing_ui::SaveScreenshot(*form, "quiz-spelling-wrong-answers");
     Menu("N6");
-    for (int n : kRightButtons) Choose(n);
+    for (int n : RightButtons()) Choose(n);
     Menu("N2");
     EXPECT_EQ(Mark(), "5");
     testing_ui::SaveScreenshot(*form, "quiz-spelling-all-right");
 }
 
 }  // namespace
+}  // namespace graded_program
