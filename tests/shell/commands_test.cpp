@@ -47,7 +47,10 @@ TEST_F(Commands, InstructionsAppearAtTheirPointWhereverTheMainWindowIs) {
         const bool shown = WithNextMessageBox(shell::ShowInstructions, [](QMessageBox* box) {
             EXPECT_EQ(box->pos(), QPoint(300, 200));
             EXPECT_EQ(box->text().size(), 90);
-            EXPECT_EQ(box->text().toStdString(), std::string(shell::kInstructions));
+            // Written out: the programs' tests compare with the shell's text, this pins it.
+            EXPECT_EQ(box->text().toStdString(),
+                      "Будьте внимательны при выборе варианта ответа!"
+                      "Повторный выбор ответа на вопрос недоступен!");
             EXPECT_EQ(box->windowTitle().toStdString(), "Information");
             EXPECT_EQ(box->icon(), QMessageBox::Information);
             EXPECT_EQ(box->buttons().size(), 1);
