@@ -38,7 +38,7 @@ TPageControl::TPageControl(TWinControl* parent, std::string_view name, QWidget* 
 void TPageControl::Adopt(TControl*, Kind) {}
 
 void TPageControl::AddPage(TTabSheet* page) {
-    AsTabs(Widget())->addTab(page->Widget(), QString());
+    AsTabs(Widget())->AddPage(page->Widget());
     pages_.push_back(page);
 }
 
