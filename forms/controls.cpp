@@ -65,6 +65,7 @@ void TControl::SetAccessibleDescription(std::string_view description) {
 }
 
 TRect TControl::BoundsRect() const {
+    SettleBounds();
     const QRect g = widget_->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
@@ -141,6 +142,7 @@ void TLabel::SetFocusControl(TControl* control) {
 void TLabel::SetTabStop(bool on) { AsLabel(Widget())->SetTabStop(on); }
 void TLabel::Announce() { AsLabel(Widget())->Announce(); }
 void TLabel::BoundsSet() { AsLabel(Widget())->FitToText(); }
+void TLabel::SettleBounds() const { AsLabel(Widget())->FitIfPending(); }
 
 namespace {
 QPushButton* AsButton(QWidget* w) { return static_cast<QPushButton*>(w); }
