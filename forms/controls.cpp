@@ -2,17 +2,11 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 
 #include <algorithm>
 
-#include "forms/detail/frame_box.h"
 #include "forms/detail/image_widget.h"
 #include "forms/detail/label_widget.h"
-#include "forms/detail/option_button.h"
-#include "forms/detail/pages_widget.h"
 #include "forms/detail/panel_widget.h"
 #include "forms/detail/qt.h"
 #include "forms/forms.h"
@@ -71,6 +65,7 @@ void TControl::SetAccessibleDescription(std::string_view description) {
 }
 
 TRect TControl::BoundsRect() const {
+    SettleBounds();
     const QRect g = widget_->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
@@ -147,6 +142,7 @@ void TLabel::SetFocusControl(TControl* control) {
 void TLabel::SetTabStop(bool on) { AsLabel(Widget())->SetTabStop(on); }
 void TLabel::Announce() { AsLabel(Widget())->Announce(); }
 void TLabel::BoundsSet() { AsLabel(Widget())->FitToText(); }
+void TLabel::SettleBounds() const { AsLabel(Widget())->FitIfPending(); }
 
 namespace {
 QPushButton* AsButton(QWidget* w) { return static_cast<QPushButton*>(w); }
@@ -219,203 +215,6 @@ void TImage::SetPicture(const TGraphic& graphic) {
 void TImage::SetStretch(bool on) {
     AsImage(Widget())->stretch = on;
     Widget()->update();
-}
-
-namespace {
-detail::FrameBox* AsFrame(QWidget* w) { return static_cast<detail::FrameBox*>(w); }
-
-std::vector<detail::OptionButton*> Options(QWidget* frame) {
-    std::vector<detail::OptionButton*> options;
-    for (QObject* o : frame->children()) {
-        if (auto* b = qobject_cast<QRadioButton*>(o)) {
-            options.push_back(static_cast<detail::OptionButton*>(b));
-        }
-    }
-    return options;
-}
-
-// One column of equal rows below the empty caption strip.
-void ArrangeOptions(detail::FrameBox* frame) {
-    const auto options = Options(frame);
-    if (options.empty()) return;
-    const int n = static_cast<int>(options.size());
-    const int strip = frame->CaptionStrip();
-    const int room = std::max(0, frame->height() - strip - 4);
-    const int row = room / n;
-    const int top = strip + (room - row * n) / 2;
-    for (int i = 0; i < n; ++i) {
-        options[static_cast<std::size_t>(i)]->setGeometry(8, top + i * row,
-                                                          std::max(0, frame->width() - 16), row);
-    }
-}
-
-// Opaque in its parent's colour, so a group in front hides the controls behind it.
-class RadioFrame : public detail::FrameBox {
-public:
-    explicit RadioFrame(QWidget* parent) : FrameBox(parent) { setAutoFillBackground(true); }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        FrameBox::resizeEvent(e);
-        ArrangeOptions(this);
-    }
-    void changeEvent(QEvent* e) override {
-        FrameBox::changeEvent(e);
-        if (e->type() == QEvent::FontChange) ArrangeOptions(this);
-    }
-};
-}  // namespace
-
-TRadioGroup::TRadioGroup(TWinControl* parent, std::string_view name)
-    : TControl(parent, name, new RadioFrame(parent->Surface()), Kind::Windowed) {}
-
-void TRadioGroup::SetItems(std::span<const std::string_view> items) {
-    for (auto* old : Options(Widget())) delete old;
-    item_index_ = -1;
-    int index = 0;
-    for (std::string_view text : items) {
-        auto* option = new detail::OptionButton(Widget());
-        option->setText(ToQString(text));
-        option->chosen = [this, index] { Choose(index); };
-        ++index;
-    }
-    // Placed before they are shown: an option shown without its bounds would first be measured
-    // for its size hint, in a face it is never drawn in.
-    ArrangeOptions(AsFrame(Widget()));
-    for (auto* option : Options(Widget())) option->show();
-}
-
-std::vector<std::string> TRadioGroup::Items() const {
-    std::vector<std::string> items;
-    for (auto* option : Options(Widget())) items.push_back(ToStdString(option->text()));
-    return items;
-}
-
-void TRadioGroup::Choose(int index) {
-    if (index == item_index_) return;
-    item_index_ = index;
-    if (OnClick) OnClick(this);
-}
-
-void TRadioGroup::CollectFocusChain(std::vector<QWidget*>& chain) const {
-    for (auto* option : Options(Widget())) chain.push_back(option);
-}
-
-QWidget* TRadioGroup::FocusTarget() const { return AsFrame(Widget())->TabStop(); }
-void TRadioGroup::NamedBy(QLabel* prompt) { AsFrame(Widget())->prompt = prompt; }
-
-TGroupBox::TGroupBox(TWinControl* parent, std::string_view name)
-    : TGroupBox(parent, name, new detail::FrameBox(parent->Surface())) {}
-
-TGroupBox::TGroupBox(TWinControl* parent, std::string_view name, QWidget* widget)
-    : TWinControl(parent, name, widget, widget) {}
-
-QWidget* TGroupBox::FocusTarget() const { return AsFrame(Widget())->TabStop(); }
-void TGroupBox::NamedBy(QLabel* prompt) { AsFrame(Widget())->prompt = prompt; }
-
-namespace {
-detail::OptionButton* AsOption(QWidget* w) { return static_cast<detail::OptionButton*>(w); }
-}  // namespace
-
-TRadioButton::TRadioButton(TWinControl* parent, std::string_view name)
-    : TControl(parent, name, new detail::OptionButton(parent->Surface()), Kind::Windowed) {
-    AsOption(Widget())->chosen = [this] {
-        if (OnClick) OnClick(this);
-    };
-}
-
-std::string TRadioButton::Caption() const { return ToStdString(AsOption(Widget())->text()); }
-void TRadioButton::SetCaption(std::string_view caption) {
-    AsOption(Widget())->setText(ToQString(caption));
-}
-bool TRadioButton::Checked() const { return AsOption(Widget())->isChecked(); }
-void TRadioButton::SetChecked(bool checked) {
-    auto* option = AsOption(Widget());
-    if (!checked) {
-        QSignalBlocker quiet(option);
-        option->Uncheck();
-        return;
-    }
-    option->setChecked(true);
-}
-
-namespace {
-detail::PagesWidget* AsTabs(QWidget* w) { return static_cast<detail::PagesWidget*>(w); }
-QWidget* NewTabs(TWinControl* parent) {
-    auto* tabs = new detail::PagesWidget(parent->Surface());
-    tabs->setFocusPolicy(Qt::TabFocus);
-    // The arrows that scroll a row of tabs too long for the control are no tab stops.
-    for (auto* arrow : tabs->tabBar()->findChildren<QToolButton*>()) {
-        arrow->setFocusPolicy(Qt::NoFocus);
-    }
-    return tabs;
-}
-}  // namespace
-
-TPageControl::TPageControl(TWinControl* parent, std::string_view name)
-    : TPageControl(parent, name, NewTabs(parent)) {}
-
-TPageControl::TPageControl(TWinControl* parent, std::string_view name, QWidget* widget)
-    : TWinControl(parent, name, widget, widget) {}
-
-// Called from TControl's constructor, when a page is not yet a TTabSheet: the page adds itself
-// once whole.
-void TPageControl::Adopt(TControl*, Kind) {}
-
-void TPageControl::AddPage(TTabSheet* page) {
-    AsTabs(Widget())->addTab(page->Widget(), QString());
-    pages_.push_back(page);
-}
-
-TTabSheet* TPageControl::ActivePage() const {
-    const int i = AsTabs(Widget())->currentIndex();
-    return i < 0 ? nullptr : pages_[static_cast<std::size_t>(i)];
-}
-
-void TPageControl::SetActivePage(TTabSheet* page) {
-    const auto it = std::find(pages_.begin(), pages_.end(), page);
-    if (it != pages_.end())
-        AsTabs(Widget())->setCurrentIndex(static_cast<int>(it - pages_.begin()));
-}
-
-void TPageControl::Tell(std::string_view news) { AsTabs(Widget())->Row()->Tell(ToQString(news)); }
-
-void TPageControl::CollectFocusChain(std::vector<QWidget*>& chain) const {
-    chain.push_back(Widget());
-    for (TTabSheet* page : pages_) static_cast<const TControl*>(page)->CollectFocusChain(chain);
-}
-
-namespace {
-// A page shows its window's colour: the designs put coloured prompts straight on the pages, and on
-// a grey page yellow text cannot be read.
-QWidget* NewPage(TPageControl* parent) {
-    auto* page = new detail::PageWidget(parent->Widget());
-    page->setAutoFillBackground(true);
-    return page;
-}
-}  // namespace
-
-TTabSheet::TTabSheet(TPageControl* parent, std::string_view name)
-    : TTabSheet(parent, name, NewPage(parent)) {}
-
-TTabSheet::TTabSheet(TPageControl* parent, std::string_view name, QWidget* widget)
-    : TWinControl(parent, name, widget, widget), page_control_(parent) {
-    page_control_->AddPage(this);
-}
-
-std::string TTabSheet::Caption() const {
-    auto* tabs = AsTabs(page_control_->Widget());
-    return ToStdString(tabs->tabText(tabs->indexOf(Widget())));
-}
-
-void TTabSheet::SetCaption(std::string_view caption) {
-    auto* tabs = AsTabs(page_control_->Widget());
-    tabs->Row()->SetCaption(tabs->indexOf(Widget()), ToQString(caption));
-}
-
-void TTabSheet::SetSpokenState(std::string_view state) {
-    auto* tabs = AsTabs(page_control_->Widget());
-    tabs->Row()->SetSpokenState(tabs->indexOf(Widget()), ToQString(state));
 }
 
 }  // namespace forms

@@ -92,6 +92,8 @@ protected:
     TControl(TWinControl* parent, std::string_view name, QWidget* widget, Kind kind);
     // Runs once new bounds are set.
     virtual void BoundsSet() {}
+    // Runs before the bounds are read: a control may settle its size only when asked.
+    virtual void SettleBounds() const {}
     friend class TWinControl;
 
 private:
@@ -145,6 +147,7 @@ public:
 
 protected:
     void BoundsSet() override;
+    void SettleBounds() const override;
 };
 
 class TButton : public TControl {

@@ -25,11 +25,13 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
 }
 
 void LabelWidget::SetAutoSize(bool on) {
+    FitIfPending();
     auto_size_ = on;
     FitToText();
 }
 
 void LabelWidget::SetWordWrapOn(bool on) {
+    FitIfPending();
     setWordWrap(on);
     FitToText();
 }
@@ -59,6 +61,22 @@ void LabelWidget::Announce() {
 
 void LabelWidget::FitToText() {
     if (!auto_size_) return;
+    // A one-line label inside something hidden (a page not shown yet) is measured when it is
+    // shown or its bounds are asked for: its size then is the same, and a page never opened
+    // costs nothing. A wrapping label's width depends on the bounds it had, so it is fitted now.
+    if (!wordWrap() && !isHidden() && !isVisibleTo(window())) {
+        fit_pending_ = true;
+        return;
+    }
+    Fit();
+}
+
+void LabelWidget::FitIfPending() {
+    if (fit_pending_) Fit();
+}
+
+void LabelWidget::Fit() {
+    fit_pending_ = false;
     // Measured once per change of what it shows: bounds set again need no new measurement.
     const Measured now{text(), font(), wordWrap(), wordWrap() ? width() : 0};
     if (measured_ != now) {
@@ -133,6 +151,11 @@ void LabelWidget::moveEvent(QMoveEvent* e) {
 void LabelWidget::resizeEvent(QResizeEvent* e) {
     QLabel::resizeEvent(e);
     PlaceFocusRing();
+}
+
+void LabelWidget::showEvent(QShowEvent* e) {
+    FitIfPending();
+    QLabel::showEvent(e);
 }
 
 void LabelWidget::PlaceFocusRing() {

@@ -20,6 +20,8 @@ public:
     void SetWordWrapOn(bool on);
     void SetCaption(const QString& text);
     void FitToText();
+    // Fits a label whose measuring waits for it to be shown, now.
+    void FitIfPending();
     void SetTabStop(bool on);
     bool IsLink() const { return tab_stop_; }
     // Takes the keyboard focus so that screen readers read the text. It is no tab stop: Tab goes
@@ -39,8 +41,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void Fit();
     void PlaceFocusRing();
 
     bool auto_size_ = true;
@@ -58,6 +62,7 @@ private:
     };
     std::optional<Measured> measured_;
     QSize fitted_;
+    bool fit_pending_ = false;
 };
 
 // The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no

@@ -34,6 +34,19 @@ void TabRow::Tell(const QString& news) {
     }
 }
 
+int TabRow::AddTabUnplaced(QTabWidget* tabs, QWidget* page) {
+    unplaced_ = !isVisible();
+    const int index = tabs->addTab(page, QString());
+    unplaced_ = false;
+    // What was laid out meanwhile is thrown away.
+    setTabText(index, tabText(index));
+    return index;
+}
+
+QSize TabRow::tabSizeHint(int index) const {
+    return unplaced_ ? QSize() : QTabBar::tabSizeHint(index);
+}
+
 void TabRow::keyPressEvent(QKeyEvent* e) {
     if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) && count() > 0 &&
         e->modifiers() == Qt::NoModifier) {

@@ -22,15 +22,21 @@ public:
     void SetCaption(int index, const QString& caption);
     void SetSpokenState(int index, const QString& state);
     void Tell(const QString& news);
+    // Adds a tab without laying out the row: Qt lays out every tab on each insertion to find
+    // the one under the mouse, measuring each caption again, where the row is laid out anew
+    // when it is next shown or painted anyway.
+    int AddTabUnplaced(QTabWidget* tabs, QWidget* page);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void tabInserted(int index) override;
+    QSize tabSizeHint(int index) const override;
 
 private:
     void Rename();
 
+    bool unplaced_ = false;
     QStringList states_;
     QString news_;
 };
@@ -39,6 +45,7 @@ class PagesWidget : public QTabWidget {
 public:
     explicit PagesWidget(QWidget* parent);
     TabRow* Row() const { return static_cast<TabRow*>(tabBar()); }
+    int AddPage(QWidget* page) { return Row()->AddTabUnplaced(this, page); }
 };
 
 }  // namespace forms::detail

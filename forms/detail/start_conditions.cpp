@@ -10,29 +10,19 @@
 #include <QThreadPool>
 #include <QWidget>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include "forms/detail/start_limits.h"
 
 namespace forms::detail {
 
@@ -42,134 +32,11 @@ namespace {
 constexpr int kThreadsUsed = 4;
 constexpr int kBusAnswerMs = 1000;
 
-long long NowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
-}
-
-// A thread that has ended still counts against the user's limit until the kernel has released
-// it, a moment after it was joined; the toolkit's own threads must not meet that moment.
-void WaitForProbeThreadsToGo() {
-    const long long deadline = NowMs() + 200;
-    while (NowMs() < deadline) {
-        int tasks = 0;
-        if (DIR* d = opendir("/proc/self/task")) {
-            while (dirent* e = readdir(d)) tasks += e->d_name[0] != '.';
-            closedir(d);
-        }
-        if (tasks <= 1) return;
-        usleep(100);
-    }
-}
-
-// How many threads the process can start at once, up to `wanted`: the same kind of thread the
-// toolkit starts (default stack), so that limits on processes and on address space both count.
-int SpareThreads(int wanted) {
-    static pthread_mutex_t hold = PTHREAD_MUTEX_INITIALIZER;
-    pthread_mutex_lock(&hold);
-    std::vector<pthread_t> started;
-    for (int i = 0; i < wanted; ++i) {
-        pthread_t t{};
-        auto wait = [](void*) -> void* {
-            pthread_mutex_lock(&hold);
-            pthread_mutex_unlock(&hold);
-            return nullptr;
-        };
-        if (pthread_create(&t, nullptr, wait, nullptr) != 0) break;
-        started.push_back(t);
-    }
-    pthread_mutex_unlock(&hold);
-    for (pthread_t t : started) pthread_join(t, nullptr);
-    WaitForProbeThreadsToGo();
-    return static_cast<int>(started.size());
-}
-
-std::string Unescape(std::string_view value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size()) {
-            out += static_cast<char>(std::strtol(std::string(value.substr(i + 1, 2)).c_str(),
-                                                 nullptr, 16));
-            i += 2;
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
-bool UnixSocketOf(std::string_view addresses, sockaddr_un& socket_address, socklen_t& length) {
-    while (!addresses.empty()) {
-        const std::size_t end = addresses.find(';');
-        std::string_view one = addresses.substr(0, end);
-        addresses = end == std::string_view::npos ? std::string_view() : addresses.substr(end + 1);
-        if (one.substr(0, 5) != "unix:") continue;
-        one.remove_prefix(5);
-        while (!one.empty()) {
-            const std::size_t comma = one.find(',');
-            const std::string_view pair = one.substr(0, comma);
-            one = comma == std::string_view::npos ? std::string_view() : one.substr(comma + 1);
-            const std::size_t eq = pair.find('=');
-            if (eq == std::string_view::npos) continue;
-            const std::string_view key = pair.substr(0, eq);
-            const std::string value = Unescape(pair.substr(eq + 1));
-            const bool abstract = key == "abstract";
-            if ((key != "path" && !abstract) || value.size() + 1 >= sizeof socket_address.sun_path)
-                continue;
-            std::memset(&socket_address, 0, sizeof socket_address);
-            socket_address.sun_family = AF_UNIX;
-            std::memcpy(socket_address.sun_path + (abstract ? 1 : 0), value.data(), value.size());
-            length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + value.size() +
-                                            (abstract ? 1 : 0));
-            return true;
-        }
-    }
-    return false;
-}
-
 // Qt falls back from an unusable runtime folder to one it creates in the temporary folder.
 bool UsableRuntimeFolder(const char* path) {
     struct stat st{};
     if (!path || !*path || lstat(path, &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 07777) == 0700;
-}
-
-std::string ThreadShortage() {
-    rlimit r{};
-    if (getuid() != 0 && getrlimit(RLIMIT_NPROC, &r) == 0 && r.rlim_cur != RLIM_INFINITY &&
-        r.rlim_cur < 4096) {
-        return "the system lets it start too few threads (this user may run " +
-               std::to_string(r.rlim_cur) + " processes and threads in all)";
-    }
-    return {};
-}
-
-std::string MemoryShortage() {
-    rlimit r{};
-    if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) {
-        return "not enough memory (its address space is limited to " +
-               std::to_string(r.rlim_cur >> 20) + " MiB)";
-    }
-    return "not enough memory";
-}
-
-bool LimitsCouldBite() {
-    rlimit processes{}, memory{};
-    const bool few_processes = getuid() != 0 && getrlimit(RLIMIT_NPROC, &processes) == 0 &&
-                               processes.rlim_cur != RLIM_INFINITY && processes.rlim_cur < 10000;
-    const bool little_memory =
-        getrlimit(RLIMIT_AS, &memory) == 0 && memory.rlim_cur != RLIM_INFINITY;
-    return few_processes || little_memory;
-}
-
-// Whether the process could still take a few more libraries' worth of address space.
-bool MemoryIsShort() {
-    constexpr std::size_t kRoom = 32u << 20;
-    void* p = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) return true;
-    munmap(p, kRoom);
-    return false;
 }
 
 // Ends the loop when the window manager or any other client destroys the main window: the
@@ -200,58 +67,6 @@ private:
 };
 
 }  // namespace
-
-// The first request is the authentication's: any bus that runs answers it, "OK" or "REJECTED".
-bool BusIsSilent(std::string_view address, int timeout_ms) {
-    sockaddr_un where{};
-    socklen_t length = 0;
-    if (!UnixSocketOf(address, where, length)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    const long long deadline = NowMs() + timeout_ms;
-    bool silent = false;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&where), length) != 0) {
-        if (errno == EAGAIN || errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            silent = poll(&p, 1, timeout_ms) <= 0;  // its queue of connections stays full
-        }
-        close(fd);
-        return silent;
-    }
-    std::string hello(1, '\0');
-    hello += "AUTH EXTERNAL ";
-    for (char c : std::to_string(geteuid())) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
-        hello += hex;
-    }
-    hello += "\r\n";
-    if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) {
-        close(fd);
-        return false;
-    }
-    silent = true;
-    for (;;) {
-        const long long left = deadline - NowMs();
-        if (left <= 0) break;
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-        char reply[256];
-        const ssize_t n = recv(fd, reply, sizeof reply, 0);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        silent = false;  // a reply, or the bus closed the connection: either way it answers
-        break;
-    }
-    close(fd);
-    return silent;
-}
-
-std::string BusSocketOf(std::string_view addresses) {
-    sockaddr_un where{};
-    socklen_t length = 0;
-    if (!UnixSocketOf(addresses, where, length)) return {};
-    return std::string(where.sun_path, length - offsetof(sockaddr_un, sun_path));
-}
 
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;

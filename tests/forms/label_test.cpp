@@ -94,3 +94,66 @@ TEST(Label, AWrappingLabelFindsItsWidestWordAmongAnyBlanks) {
         EXPECT_EQ(label->Width(), word) << c.name;
     }
 }
+
+// A label inside something hidden (a page not yet shown) is measured only when shown or asked
+// for its bounds; whatever was done to it meanwhile, it then has the size a label in view got.
+TEST(Label, ALabelOutOfViewTakesTheSizeItWouldHaveHadInView) {
+    using Steps = void (*)(TLabel*);
+    const struct {
+        const char* name;
+        Steps steps;
+    } cases[] = {
+        {"caption, then font",
+         [](TLabel* l) {
+             l->SetCaption("Следующий вопрос");
+             l->SetFont({.Name = "Times New Roman", .Height = 19});
+         }},
+        {"font, then caption",
+         [](TLabel* l) {
+             l->SetFont({.Name = "Times New Roman", .Height = 19, .Bold = true});
+             l->SetCaption("Следующий вопрос");
+         }},
+        {"bounds after the caption",
+         [](TLabel* l) {
+             l->SetCaption("Следующий вопрос");
+             l->SetBounds(8, 8, 5, 5);
+         }},
+        {"sizing turned off after a caption",
+         [](TLabel* l) {
+             l->SetCaption("Да");
+             l->SetAutoSize(false);
+             l->SetCaption("Следующий вопрос");
+         }},
+        {"wrapping turned on after a caption",
+         [](TLabel* l) {
+             l->SetBounds(8, 8, 30, 13);
+             l->SetCaption("Информационные да");
+             l->SetWordWrap(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool asked_first : {true, false}) {
+            TForm form("Form1");
+            form.SetBounds(100, 100, 400, 300);
+            auto* in_view = form.Create<TPanel>(&form, "Panel1");
+            in_view->SetBounds(0, 0, 200, 300);
+            auto* out_of_view = form.Create<TPanel>(&form, "Panel2");
+            out_of_view->SetBounds(200, 0, 200, 300);
+            out_of_view->SetVisible(false);
+            auto* seen = form.Create<TLabel>(in_view, "Label1");
+            auto* unseen = form.Create<TLabel>(out_of_view, "Label2");
+            for (TLabel* l : {seen, unseen}) {
+                l->SetBounds(8, 8, 0, 0);
+                c.steps(l);
+            }
+            testing_ui::ShowAndActivate(form);
+            if (asked_first) {
+                EXPECT_EQ(unseen->Width(), seen->Width()) << c.name;
+                EXPECT_EQ(unseen->Height(), seen->Height()) << c.name;
+            }
+            out_of_view->SetVisible(true);
+            EXPECT_EQ(unseen->Widget()->size(), seen->Widget()->size())
+                << c.name << (asked_first ? ", asked first" : ", shown first");
+        }
+    }
+}

@@ -75,6 +75,38 @@ TEST(PageControl, DesignedTabsFitInOneRow) {
     for (auto* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
 }
 
+// Pages added before the window is shown lay out their tabs as a stock tab widget given the same
+// captions does, the last one too when its caption is never set, and so do pages added later,
+// while the control is hidden too (its row keeps its size, so nothing else lays it out again).
+TEST(PageControl, TabsAddedBeforeOrAfterShowingLieWhereAStockRowPutsThem) {
+    PageForm form;
+    auto* pages = form.DesignedPages();
+    auto* uncaptioned = form.Create<TTabSheet>(pages, "TabSheet7");
+    (void)uncaptioned;
+    ShowAndActivate(form);
+    auto* bar = static_cast<QTabWidget*>(pages->Widget())->tabBar();
+
+    auto expect_stock_rects = [&](const char* when) {
+        QTabWidget stock;
+        stock.setFont(pages->Widget()->font());
+        stock.resize(pages->Widget()->size());
+        for (int i = 0; i < bar->count(); ++i) stock.addTab(new QWidget, bar->tabText(i));
+        stock.setCurrentIndex(bar->currentIndex());
+        stock.show();
+        for (int i = 0; i < bar->count(); ++i) {
+            EXPECT_EQ(bar->tabRect(i), stock.tabBar()->tabRect(i)) << when << ", tab " << i;
+        }
+    };
+    expect_stock_rects("before showing");
+    auto* late = form.Create<TTabSheet>(pages, "TabSheet8");
+    late->SetCaption("8 вопрос");
+    expect_stock_rects("after showing");
+    pages->SetVisible(false);
+    form.Create<TTabSheet>(pages, "TabSheet9");
+    pages->SetVisible(true);
+    expect_stock_rects("added while hidden");
+}
+
 // Prompts stand straight on the pages, so a page shows its window's colour behind them.
 TEST(PageControl, PagesShowTheWindowColour) {
     PageForm form;

@@ -1,0 +1,93 @@
+#include "forms/detail/start_limits.h"
+
+#include <dirent.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace forms::detail {
+
+long long NowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
+// A thread that has ended still counts against the user's limit until the kernel has released
+// it, a moment after it was joined; the toolkit's own threads must not meet that moment.
+void WaitForProbeThreadsToGo() {
+    const long long deadline = NowMs() + 200;
+    while (NowMs() < deadline) {
+        int tasks = 0;
+        if (DIR* d = opendir("/proc/self/task")) {
+            while (dirent* e = readdir(d)) tasks += e->d_name[0] != '.';
+            closedir(d);
+        }
+        if (tasks <= 1) return;
+        usleep(100);
+    }
+}
+
+// How many threads the process can start at once, up to `wanted`: the same kind of thread the
+// toolkit starts (default stack), so that limits on processes and on address space both count.
+int SpareThreads(int wanted) {
+    static pthread_mutex_t hold = PTHREAD_MUTEX_INITIALIZER;
+    pthread_mutex_lock(&hold);
+    std::vector<pthread_t> started;
+    for (int i = 0; i < wanted; ++i) {
+        pthread_t t{};
+        auto wait = [](void*) -> void* {
+            pthread_mutex_lock(&hold);
+            pthread_mutex_unlock(&hold);
+            return nullptr;
+        };
+        if (pthread_create(&t, nullptr, wait, nullptr) != 0) break;
+        started.push_back(t);
+    }
+    pthread_mutex_unlock(&hold);
+    for (pthread_t t : started) pthread_join(t, nullptr);
+    WaitForProbeThreadsToGo();
+    return static_cast<int>(started.size());
+}
+
+std::string ThreadShortage() {
+    rlimit r{};
+    if (getuid() != 0 && getrlimit(RLIMIT_NPROC, &r) == 0 && r.rlim_cur != RLIM_INFINITY &&
+        r.rlim_cur < 4096) {
+        return "the system lets it start too few threads (this user may run " +
+               std::to_string(r.rlim_cur) + " processes and threads in all)";
+    }
+    return {};
+}
+
+std::string MemoryShortage() {
+    rlimit r{};
+    if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) {
+        return "not enough memory (its address space is limited to " +
+               std::to_string(r.rlim_cur >> 20) + " MiB)";
+    }
+    return "not enough memory";
+}
+
+bool LimitsCouldBite() {
+    rlimit processes{}, memory{};
+    const bool few_processes = getuid() != 0 && getrlimit(RLIMIT_NPROC, &processes) == 0 &&
+                               processes.rlim_cur != RLIM_INFINITY && processes.rlim_cur < 10000;
+    const bool little_memory =
+        getrlimit(RLIMIT_AS, &memory) == 0 && memory.rlim_cur != RLIM_INFINITY;
+    return few_processes || little_memory;
+}
+
+// Whether the process could still take a few more libraries' worth of address space.
+bool MemoryIsShort() {
+    constexpr std::size_t kRoom = 32u << 20;
+    void* p = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return true;
+    munmap(p, kRoom);
+    return false;
+}
+}  // namespace forms::detail
