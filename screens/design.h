@@ -96,7 +96,6 @@ template <class Role, class Form>
 constexpr bool HandlersFit(std::span<const Row<Role>> layout, std::span<const MenuRow> menu,
                            std::span<const Handler<Form>> handlers) {
     for (std::size_t i = 0; i < handlers.size(); ++i) {
-        if (!handlers[i].click) return false;
         int found = 0;
         for (const Row<Role>& c : layout) found += c.name == handlers[i].name ? 1 : 0;
         for (const MenuRow& m : menu) found += m.name == handlers[i].name ? 1 : 0;

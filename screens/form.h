@@ -45,6 +45,9 @@ void BindHandlers(Form& form, std::span<const Handler<Form>> handlers) {
         forms::TObject* target = form.FindComponent(h.name);
         forms::TNotifyEvent* click = target ? target->ClickEvent() : nullptr;
         if (!click) throw std::logic_error("no click event to bind on " + std::string(h.name));
+        // Not in HandlersFit: a member pointer's comparison is no constant expression under
+        // GCC's undefined-behaviour sanitizer.
+        if (!h.click) throw std::logic_error("no handler given for " + std::string(h.name));
         *click = forms::Bind(&form, h.click);
     }
 }
