@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 
 namespace forms::detail {
@@ -90,12 +91,23 @@ void ReportMissingFonts() {
     // The list of families, not hasFamily: that resolves aliases through fontconfig, which cost
     // a start-up a fifth of its time.
     QStringList installed;
+    const std::string program = ToStdString(QCoreApplication::applicationName());
     for (const StandIn* s : Used()) {
         if (!checked.insert(s->family).second) continue;
         if (installed.isEmpty()) installed = QFontDatabase::families();
-        if (installed.contains(ToQString(s->family), Qt::CaseInsensitive)) continue;
+        const bool absent = FontsChosen().absent.contains(s->family);
+        if (installed.contains(ToQString(s->family), Qt::CaseInsensitive)) {
+            // Installed, but not where this release's package puts it: the system's
+            // configuration draws it, and some other file of that name may be taken.
+            if (absent)
+                std::fprintf(stderr,
+                             "%s: the font \"%.*s\" is installed, but not where Debian's "
+                             "package puts it; the system's fonts are used instead, and texts "
+                             "may not fit their places\n",
+                             program.c_str(), int(s->family.size()), s->family.data());
+            continue;
+        }
         missing.push_back(s);
-        const std::string program = ToStdString(QCoreApplication::applicationName());
         std::fprintf(stderr,
                      "%s: the font \"%.*s\" (Debian package %.*s) is not installed; texts may "
                      "not fit their places\n",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# scripts/setup against stand-ins for id, sudo, dpkg-query, apt-get and the font tools: it
-# installs only the missing packages of the groups asked for, waits for a held package lock
-# and says so, shows apt's progress, and without sudo rights prints the administrator's command.
+# scripts/setup against stand-ins for id, sudo, dpkg-query, apt-get, the font tools and the
+# release: it installs only the missing packages of the groups asked for, by the names of the
+# release it runs on, waits for a held package lock and says so, shows apt's progress, without
+# sudo rights prints the administrator's command, and refuses a release it does not support.
 set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 1
 scratch=$(mktemp -d)
@@ -60,9 +61,12 @@ check() {  # name, then the conditions' results
   fi
 }
 # run GROUPS...: FAKE_* from the caller's environment; output in out, apt's calls in log
+# The release is Debian 12 unless RELEASE names another os-release.
+release() { printf '%s\n' "$@" >"$scratch/os-release"; }
 run() {
   : >"$scratch/log"
-  PATH="$bin:$PATH" FAKE_LOG=$scratch/log ./scripts/setup "$@" >"$scratch/out" 2>&1
+  PATH="$bin:$PATH" FAKE_LOG=$scratch/log OS_RELEASE=$scratch/os-release ./scripts/setup "$@" \
+    >"$scratch/out" 2>&1
 }
 has() { grep -qF -- "$1" "$scratch/out" || echo " no \"$1\""; }
 logged() { grep -qF -- "$1" "$scratch/log" || echo " apt-get not called with \"$1\""; }
@@ -82,6 +86,7 @@ everything="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl
   qt6-gtk-platformtheme debhelper lintian mmdebstrap clang-14 libclang-rt-14-dev"
 all_but() { local out="" p; for p in $everything; do [[ " $* " == *" $p "* ]] || out+=" $p"; done; echo "$out"; }
 export FAKE_SUDO=ok FAKE_LOCKED=0 FAKE_FAIL=""
+release ID=debian VERSION_CODENAME=bookworm
 
 FAKE_INSTALLED=$everything run build test package fuzz
 code=$?
@@ -125,5 +130,26 @@ check "no sudo rights" "$([ $code -eq 1 ] || echo " exit $code")" \
   "$(has "apt-get update && apt-get install --no-install-recommends qt6-base-dev fonts-go && fc-cache -s")" \
   "$(calls 0)"
 
-[ $failed -eq 0 ] && echo "7 set-up cases behave as expected"
+# Debian 13 names Liberation 2 and its Clang otherwise; the rest is the same.
+release ID=debian VERSION_CODENAME=trixie 'PRETTY_NAME="Debian GNU/Linux 13 (trixie)"'
+FAKE_INSTALLED=$(all_but fonts-liberation2 clang-14 libclang-rt-14-dev) run build fuzz
+code=$?
+check "Debian 13's names" "$([ $code -eq 0 ] || echo " exit $code")" \
+  "$(logged "Status-Fd=1 fonts-liberation clang-19 libclang-rt-19-dev")" "$(calls 1)"
+
+for other in 'ID=debian VERSION_CODENAME=bullseye PRETTY_NAME="Debian GNU/Linux 11 (bullseye)"' \
+  'ID=ubuntu VERSION_CODENAME=noble PRETTY_NAME="Ubuntu 24.04 LTS"' 'ID=debian'; do
+  eval "release $other"
+  FAKE_INSTALLED="" run build
+  code=$?
+  check "refused: $other" "$([ $code -eq 1 ] || echo " exit $code")" \
+    "$(has "is not supported; the programs are built on Debian 13 (trixie) and Debian 12 (bookworm)")" \
+    "$([ "$(wc -l <"$scratch/out")" -eq 1 ] || echo " more than one line")" "$(calls 0)"
+done
+rm "$scratch/os-release"
+FAKE_INSTALLED="" run build
+check "no os-release" "$([ $? -eq 1 ] || echo " not refused")" \
+  "$(has "this system is not supported")" "$(calls 0)"
+
+[ $failed -eq 0 ] && echo "12 set-up cases behave as expected"
 exit $((failed > 0))
