@@ -8,8 +8,10 @@ read from its debug log as it is handed to the synthesiser.
         orca.heard(["<caption> frame"], "at start")
         orca.press("Tab", [...], "entering question 1")
 
-Speech itself is off: with it on, Orca waits on a speech-dispatcher that has no sound card to
-play to. The log's "SPEECH OUTPUT" lines are the same words, without the waiting.
+Speech is on, as a pupil has it, but no synthesiser is started: speech-dispatcher would wait on
+a sound card the session does not have. Without one Orca 43 and 48 alike write each utterance
+to the log as "SPEECH OUTPUT"; with speech off, Orca 48 writes none. Orca has started when it
+says that it is on.
 """
 
 import os
@@ -27,7 +29,8 @@ SKIP_RETURN_CODE = 77
 # The debug file is block-buffered: line buffering makes each line readable as it is written.
 # This folder (on the path of a "-c" script) holds a module named orca: it is left off.
 # Orca refuses to start while another Orca of the same user runs; tests running side by side
-# each have their own session, so that check is left out.
+# each have their own session, so that check is left out. Orca's speech starts without a
+# synthesiser.
 LAUNCHER = """
 import builtins, runpy, sys
 sys.path = [p for p in sys.path if p not in ("", ".")]
@@ -38,16 +41,49 @@ def _lined(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 builtins.open = _lined
 sys.argv = ["orca"] + sys.argv[1:]
+import orca.orca
+import orca.speech
+for name in ("_init_speech_server", "_initSpeechServer"):  # Orca 48, Orca 43
+    if hasattr(orca.speech, name):
+        setattr(orca.speech, name, lambda *args: None)
 orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
 orca["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{[^{}]*\}\s*$", re.S)
-STARTED = "Startup complete"
-# Orca's echo of the keys pressed: an English key name and a blank.
+# The voice after the text: a dict, in Orca 48 with the voice family's dict inside.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{(?:[^{}]|\{[^{}]*\})*\}\s*$", re.S)
+STARTED = "Screen reader on"
+# Orca's echo of the keys pressed: an English key name, and a blank in Orca 43.
 KEY_ECHO = re.compile(r"(left |right )?(shift|control|alt|tab|space|return|enter|escape|up|down|"
-                      r"left|right|home|end|page up|page down|f\d+) ", re.I)
+                      r"left|right|home|end|page up|page down|f\d+) ?", re.I)
+
+
+def _orca_version(platform="/usr/lib/python3/dist-packages/orca/orca_platform.py"):
+    try:
+        with open(platform) as f:
+            found = re.search(r'^version\s*=\s*"(\d+)', f.read(), re.M)
+    except OSError:
+        return 0
+    return int(found.group(1)) if found else 0
+
+
+# The tests write what Orca 43 says (Debian 12). Orca 48 (Debian 13) names two roles otherwise,
+# and says an option's name and its state in one utterance where Orca 43 says two.
+ROLE_WORDS_48 = [(re.compile(r"(?<!push )(?<!radio )\bbutton\b"), "push button"),
+                 (re.compile(r"\bpage tab\b(?! list)"), "page tab list")]
+STATE_APART_48 = re.compile(r"(.+?) ((?:not )?selected radio button\.?)")
+ORCA_48 = _orca_version() >= 48
+
+
+def as_orca_43_says(text):
+    """One utterance of this Orca as the utterances Orca 43 says for it."""
+    if not ORCA_48:
+        return [text]
+    for said_now, written in ROLE_WORDS_48:
+        text = said_now.sub(written, text)
+    apart = STATE_APART_48.fullmatch(text)
+    return list(apart.groups()) if apart else [text]
 
 
 class NotHeard(AssertionError):
@@ -116,14 +152,10 @@ class Log:
             if found:
                 text = found.group(1)
                 if not KEY_ECHO.fullmatch(text):
-                    self.utterances.append(text)
+                    self.utterances.extend(as_orca_43_says(text))
                 entry = None
         if entry is not None:  # an utterance spread over lines, not yet closed
             self.rest = entry + "\n"
-
-    def contains(self, text):
-        with open(self.path, "rb") as f:
-            return text.encode() in f.read()
 
 
 class Orca:
@@ -163,15 +195,17 @@ class Orca:
         log = os.path.join(folder, "debug.log")
         with open(os.path.join(folder, "output"), "wb") as output:
             self.proc = self.session.adopt(subprocess.Popen(
-                ["/usr/bin/python3", "-c", LAUNCHER, "--disable", "speech", "--disable",
-                 "braille", "--user-prefs", prefs, "--debug-file", log],
+                ["/usr/bin/python3", "-c", LAUNCHER, "--disable", "braille", "--user-prefs",
+                 prefs, "--debug-file", log],
                 env=self.session.env, cwd=folder, stdin=subprocess.DEVNULL, stdout=output,
                 stderr=subprocess.STDOUT, start_new_session=True))
+        self.log = Log(log)
         deadline = time.monotonic() + startup
         while time.monotonic() < deadline and self.proc.poll() is None:
-            if os.path.exists(log) and Log(log).contains(STARTED):
-                self.log = Log(log)
-                self.log.read()
+            self.log.read()
+            started = [i for i, u in enumerate(self.log.utterances) if said(u, STARTED)]
+            if started:
+                self._last = started[0] + 1  # the steps hear what comes after
                 return True
             time.sleep(0.1)
         self._stop(self.proc)

@@ -27,6 +27,10 @@ EVENTS = (
 
 STATE_NAMES = ("showing", "visible", "focused", "focusable", "checked", "active")
 
+# Role names as the tests write them, whatever the release's AT-SPI calls them: from AT-SPI 2.5x
+# (Debian 13) the push button is "button", as Orca says it in both.
+ROLE_NAMES = {"button": "push button"}
+
 
 class Heard(AssertionError):
     """What the screen reader was told differs from what the pupil must hear."""
@@ -49,7 +53,8 @@ class Snapshot:
 
     @functools.cached_property
     def role(self):
-        return self._ask(self.obj.get_role_name, "")
+        name = self._ask(self.obj.get_role_name, "")
+        return ROLE_NAMES.get(name, name)
 
     @functools.cached_property
     def name(self):
