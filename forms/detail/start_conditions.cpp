@@ -10,12 +10,15 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -68,8 +71,53 @@ private:
 
 }  // namespace
 
+namespace {
+// From Qt 6.8 painting splits large fills among the threads of a pool of the toolkit's own, as
+// many as the process has processors; a thread that cannot start loses its share, and the
+// painting waits for it for good. On one processor the pool keeps to the one thread it has.
+void KeepPaintingToOneThread() {
+#if defined(__linux__)
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &cpus)) continue;
+        CPU_ZERO(&cpus);
+        CPU_SET(cpu, &cpus);
+        sched_setaffinity(0, sizeof cpus, &cpus);
+        return;
+    }
+#endif
+}
+
+// Memory that runs out in a thread of the toolkit's (Qt 6.8's bus thread, say) throws where
+// nothing catches it: the process ends in one line and code 1, not in an abort. The line is
+// written at start, as there may be no memory left to write it then.
+char memory_ran_out[256];
+std::terminate_handler terminate_before = nullptr;
+
+[[noreturn]] void EndWhenMemoryRunsOut() {
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            std::fputs(memory_ran_out, stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    if (terminate_before) terminate_before();
+    std::abort();
+}
+}  // namespace
+
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;
+    std::snprintf(memory_ran_out, sizeof memory_ran_out,
+                  "%.*s: cannot go on: %s; close other programs or raise the limit\n",
+                  int(program.size()), program.data(), MemoryShortage().c_str());
+    if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.
     mallopt(M_ARENA_MAX, 2);
@@ -90,11 +138,18 @@ StartConditions PrepareForToolkit(std::string_view program) {
     }
 #endif
     // Counted only under a limit that could bite, which most starts have not.
-    c.spare_threads = LimitsCouldBite() ? SpareThreads(kThreadsUsed) : kThreadsUsed;
+    const bool limited = LimitsCouldBite();
+    c.spare_threads = limited ? SpareThreads(kThreadsUsed) : kThreadsUsed;
+    if (c.spare_threads < kThreadsUsed) KeepPaintingToOneThread();
     // One for the display's events and one for painting, which waits for good on a thread that
     // could not start.
-    if (c.spare_threads < 2) {
-        std::string why = ThreadShortage();
+    // With less room than a start takes the toolkit fails in ways of its own: an abort, a crash,
+    // or, from Qt 6.8, a wait for good on its display thread (measured: 15 MiB of address space
+    // beyond what the program holds here opened every window on Debian 12 and 13).
+    constexpr std::size_t kStartRoom = 24u << 20;
+    const bool memory_short = limited && MemoryIsShort(kStartRoom);
+    if (c.spare_threads < 2 || memory_short) {
+        std::string why = memory_short ? std::string() : ThreadShortage();
         if (why.empty()) why = MemoryShortage();
         std::fprintf(stderr, "%.*s: cannot start: %s; close other programs or raise the limit\n",
                      int(program.size()), program.data(), why.c_str());

@@ -82,12 +82,10 @@ bool LimitsCouldBite() {
     return few_processes || little_memory;
 }
 
-// Whether the process could still take a few more libraries' worth of address space.
-bool MemoryIsShort() {
-    constexpr std::size_t kRoom = 32u << 20;
-    void* p = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+bool MemoryIsShort(std::size_t room) {
+    void* p = mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return true;
-    munmap(p, kRoom);
+    munmap(p, room);
     return false;
 }
 }  // namespace forms::detail

@@ -3,6 +3,7 @@
 // What the process may still start under its user's limits (threads, address space), counted
 // before the toolkit starts, and the words that name a shortage.
 
+#include <cstddef>
 #include <string>
 
 namespace forms::detail {
@@ -24,7 +25,8 @@ std::string MemoryShortage();
 // Whether a limit on processes or address space is set low enough to be worth counting.
 bool LimitsCouldBite();
 
-// Whether the process could not take a few more libraries' worth of address space.
-bool MemoryIsShort();
+// Whether the process could not take `room` more bytes of address space (by default a few
+// more libraries' worth).
+bool MemoryIsShort(std::size_t room = 32u << 20);
 
 }  // namespace forms::detail

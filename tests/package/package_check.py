@@ -30,7 +30,8 @@ from Xlib import X, display  # noqa: E402
 
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 METAPACKAGE = "quizzes"
-RUN_TIME_DEPENDS = ("fonts-liberation2", "fonts-go")
+# Liberation 2 by each release's name: fonts-liberation from Debian 13 on, fonts-liberation2 before.
+RUN_TIME_DEPENDS = ("fonts-liberation", "fonts-liberation2", "fonts-go")
 # The sans-serif stand-ins of the larger sizes, which only quiz-spelling draws.
 EXTRA_RUN_TIME_DEPENDS = {"quiz-spelling": ("fonts-dejavu-core", "fonts-noto-core")}
 TIMEOUT = 15
@@ -122,7 +123,14 @@ def install_with_apt(root, debs):
          f"--customize-hook=chroot \"$1\" env DEBIAN_FRONTEND=noninteractive "
          "apt-get install -y -q " +
          " ".join(shlex.quote(f"{inside}/{os.path.basename(d)}") for d in debs) + " >/dev/null",
-         "bookworm", root, sources], check=True, stdout=subprocess.DEVNULL)
+         this_release(), root, sources], check=True, stdout=subprocess.DEVNULL)
+
+
+def this_release():
+    """The code name of the release the packages were built on, whose root they go into."""
+    with open("/etc/os-release", encoding="utf-8") as f:
+        fields = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+    return fields["VERSION_CODENAME"].strip('"')
 
 
 def installed(root, packages):
