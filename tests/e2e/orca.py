@@ -97,6 +97,12 @@ def missing():
             return f"{tool} is not installed (Debian package {package})"
     if not os.path.exists("/usr/bin/orca"):
         return "Orca is not installed as /usr/bin/orca"
+    if ORCA_48:
+        # Orca 48 says the option's group again on entering it and on every move among its
+        # options (the toolkit tells it no member-of relation), and no "selected" when an
+        # option is chosen: these runs would pass only by hearing less than a pupil hears.
+        return ("Orca 48 (Debian 13) repeats each question's prompt and does not say "
+                "\"selected\"; these runs wait for the programs to match it")
     return None
 
 
