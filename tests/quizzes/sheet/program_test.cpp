@@ -228,9 +228,8 @@ void LookAt(TForm& form, QWidget* option) {
     if (WhollyInView(form, option)) return;
     const QPoint at = option->mapTo(form.Surface(), QPoint(0, 0));
     const QSize view = ViewSize(form);
-    const int left = option->width() > view.width()
-                         ? at.x()
-                         : at.x() + option->width() / 2 - view.width() / 2;
+    const int left =
+        option->width() > view.width() ? at.x() : at.x() + option->width() / 2 - view.width() / 2;
     form.SetScrollPosition(left, at.y() + option->height() / 2 - view.height() / 2);
 }
 
