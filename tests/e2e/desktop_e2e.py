@@ -442,6 +442,9 @@ def run_window_manager(program, name, wm):
             if (cw, ch) != bare_size:
                 raise Failure(f"the client area is {cw}x{ch}, on a bare display "
                               f"{bare_size[0]}x{bare_size[1]}")
+            if (cw, ch) != p.client_size:
+                raise Failure(f"the client area is {cw}x{ch}, designed "
+                              f"{p.client_size[0]}x{p.client_size[1]}")
             wait_for(lambda: active(dpy) == main.id, "the main window to be active")
             problem = compare(f"{name} under {wm}, the main window", plain,
                               settled_image(main, "the main window"), cw)
