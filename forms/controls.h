@@ -202,6 +202,8 @@ public:
     std::vector<std::string> Items() const;
     // -1 while nothing is chosen.
     int ItemIndex() const { return item_index_; }
+    // Whether the last choice came from the pointer rather than the keyboard.
+    bool ChosenByPointer() const { return chosen_by_pointer_; }
 
     // Runs after a choice has changed ItemIndex.
     TNotifyEvent OnClick;
@@ -212,8 +214,9 @@ public:
     void NamedBy(QLabel* prompt) override;
 
 private:
-    void Choose(int index);
+    void Choose(int index, bool by_pointer);
     int item_index_ = -1;
+    bool chosen_by_pointer_ = false;
 };
 
 class TGroupBox : public TWinControl {

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <utility>
+
 #include "forms/detail/form_window.h"
 #include "forms/detail/label_widget.h"
 #include "forms/detail/on_screen.h"
@@ -141,6 +143,28 @@ void TForm::SetScrollPosition(int horizontal, int vertical) {
 
 int TForm::HorzScrollPosition() const { return window_->scroll->horizontalScrollBar()->value(); }
 int TForm::VertScrollPosition() const { return window_->scroll->verticalScrollBar()->value(); }
+
+void TForm::HoldingView(const std::function<void()>& move) {
+    QScrollBar* across = window_->scroll->horizontalScrollBar();
+    QScrollBar* down = window_->scroll->verticalScrollBar();
+    const int left = across->value(), top = down->value();
+    const bool outer = std::exchange(window_->hold_view, true);
+    move();
+    window_->hold_view = outer;
+    across->setValue(left);
+    down->setValue(top);
+}
+
+bool TForm::ReturnFocusTakenBy(const TControl& into) {
+    QWidget* before = window_->FocusBeforePress();
+    if (!before || !into.Focused() || into.Widget() == before ||
+        into.Widget()->isAncestorOf(before) || !before->isVisible() || !before->isEnabled() ||
+        before->focusPolicy() == Qt::NoFocus) {
+        return false;
+    }
+    before->setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 void TForm::Show() {
     if (!shown_once_) {

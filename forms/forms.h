@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ public:
     void SetScrollPosition(int horizontal, int vertical);
     int HorzScrollPosition() const;
     int VertScrollPosition() const;
+    // Runs `move` with the view held where it is: the focus it moves scrolls nothing.
+    void HoldingView(const std::function<void()>& move);
+    // Gives the focus back to the control a pointer press took it from into `into`; false where
+    // the press found the focus there already or that control can no longer take it.
+    bool ReturnFocusTakenBy(const TControl& into);
 
     // Modeless: shown, brought to the front; returns at once.
     void Show();

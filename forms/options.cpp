@@ -71,7 +71,7 @@ void TRadioGroup::SetItems(std::span<const std::string_view> items) {
     for (std::string_view text : items) {
         auto* option = new detail::OptionButton(Widget());
         option->setText(ToQString(text));
-        option->chosen = [this, index] { Choose(index); };
+        option->chosen = [this, option, index] { Choose(index, option->ByPointer()); };
         ++index;
     }
     // Placed before they are shown: an option shown without its bounds would first be measured
@@ -86,9 +86,10 @@ std::vector<std::string> TRadioGroup::Items() const {
     return items;
 }
 
-void TRadioGroup::Choose(int index) {
+void TRadioGroup::Choose(int index, bool by_pointer) {
     if (index == item_index_) return;
     item_index_ = index;
+    chosen_by_pointer_ = by_pointer;
     if (OnClick) OnClick(this);
 }
 

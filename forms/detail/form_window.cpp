@@ -56,7 +56,10 @@ FormWindow::FormWindow(FormHooks hooks) : QWidget(nullptr), hooks_(std::move(hoo
     // the window is activated (first of all as it opens) leaves the view where it is.
     focus_changed_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (old && now && old->window() == now->window()) EnsureVisible(now);
+            const bool within = old && now && old->window() == now->window();
+            focus_before_press_ =
+                within && QGuiApplication::mouseButtons() != Qt::NoButton ? old : nullptr;
+            if (within) EnsureVisible(now);
         });
 }
 
@@ -102,7 +105,7 @@ void FormWindow::UpdateScrollBars() {
 }
 
 void FormWindow::EnsureVisible(QWidget* w) {
-    if (!w || w == surface || !surface->isAncestorOf(w)) return;
+    if (hold_view || !w || w == surface || !surface->isAncestorOf(w)) return;
     auto on_surface = [this](const QWidget* c) {
         return QRect(c->mapTo(surface, QPoint(0, 0)), c->size());
     };

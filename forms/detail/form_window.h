@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,12 @@ public:
     void UpdateExtent();
     void UpdateScrollBars();
 
+    // The widget a pointer press last took the focus from, if that press moved it within this
+    // window and nothing has moved it since.
+    QWidget* FocusBeforePress() const { return focus_before_press_; }
+    // While set, a move of the focus leaves the view where it is.
+    bool hold_view = false;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -52,6 +59,7 @@ protected:
 private:
     FormHooks hooks_;
     QMetaObject::Connection focus_changed_;
+    QPointer<QWidget> focus_before_press_;
 };
 
 }  // namespace forms::detail

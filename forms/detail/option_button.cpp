@@ -1,6 +1,7 @@
 #include "forms/detail/option_button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <utility>
@@ -63,6 +64,13 @@ void OptionButton::TakeTabStop() {
 void OptionButton::focusInEvent(QFocusEvent* e) {
     TakeTabStop();
     QRadioButton::focusInEvent(e);
+}
+
+// The click, and so the choice, comes out of the release.
+void OptionButton::mouseReleaseEvent(QMouseEvent* e) {
+    const bool outer = std::exchange(releasing_, true);
+    QRadioButton::mouseReleaseEvent(e);
+    releasing_ = outer;
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

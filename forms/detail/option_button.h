@@ -22,16 +22,20 @@ public:
 
     // Runs once the option is checked and has said so to screen readers.
     std::function<void()> chosen;
+    // While `chosen` runs: whether the pointer made the choice, not a key.
+    bool ByPointer() const { return releasing_; }
 
 protected:
     bool event(QEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void nextCheckState() override;
 
 private:
     bool became_checked_ = false;
+    bool releasing_ = false;
 };
 
 }  // namespace forms::detail

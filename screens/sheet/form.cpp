@@ -55,7 +55,7 @@ SheetForm::SheetForm(const Design& design)
     for (std::size_t q = 0; q < groups_.size(); ++q) prompts_[q]->SetFocusControl(groups_[q]);
 }
 
-// After a choice: the next open question in tab order (round to the first), else the count
+// After a choice by key: the next open question in tab order (round to the first), else the count
 // button.
 void SheetForm::FocusAfterAnswer(int question) {
     const int from = Group(question)->TabOrder();
@@ -82,9 +82,21 @@ void SheetForm::Apply(const Changes& changes) {
     bool written = false;
     for (const Change& c : changes) {
         switch (c.act) {
-            case Act::HideOptions:
-                HideAnswered(*Group(c.target), [&] { FocusAfterAnswer(c.target); });
+            case Act::HideOptions: {
+                TRadioGroup& group = *Group(c.target);
+                if (!group.ChosenByPointer()) {
+                    HideAnswered(group, [&] { FocusAfterAnswer(c.target); });
+                    break;
+                }
+                // A click: the sheet stays where the pupil put it, and the focus goes back where
+                // it was before the press took it into the group.
+                HoldingView([&] {
+                    HideAnswered(group, [&] {
+                        if (!ReturnFocusTakenBy(group)) FocusAfterAnswer(c.target);
+                    });
+                });
                 break;
+            }
             case Act::WriteCount:
                 count_label_->SetCaption(c.text);
                 written = true;

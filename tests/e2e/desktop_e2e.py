@@ -20,7 +20,8 @@ import sys
 import time
 import zlib
 
-from Xlib import X, Xatom, Xutil, display, protocol
+from Xlib import XK, X, Xatom, Xutil, display, protocol
+from Xlib.ext import xtest
 
 import program_e2e
 import expectations
@@ -191,6 +192,18 @@ def key(env, *keys):
     for k in keys:
         subprocess.run(["xdotool", "key", k], env=env, check=True)
         time.sleep(0.15)
+
+
+def chord(dpy, *names):
+    """Presses the keys in turn, holding each, and lets them go in reverse, through this
+    connection's XTEST; returns once the server has taken them. A separate xdotool's keys were
+    now and then lost under load: neither the program nor the window manager saw them."""
+    codes = [dpy.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+    for code in codes:
+        xtest.fake_input(dpy, X.KeyPress, code)
+    for code in reversed(codes):
+        xtest.fake_input(dpy, X.KeyRelease, code)
+    dpy.sync()
 
 
 def open_menu_item(env, dpy, menu, item):
@@ -429,6 +442,9 @@ def run_window_manager(program, name, wm):
             if (cw, ch) != bare_size:
                 raise Failure(f"the client area is {cw}x{ch}, on a bare display "
                               f"{bare_size[0]}x{bare_size[1]}")
+            if (cw, ch) != p.client_size:
+                raise Failure(f"the client area is {cw}x{ch}, designed "
+                              f"{p.client_size[0]}x{p.client_size[1]}")
             wait_for(lambda: active(dpy) == main.id, "the main window to be active")
             problem = compare(f"{name} under {wm}, the main window", plain,
                               settled_image(main, "the main window"), cw)
@@ -469,7 +485,9 @@ def run_window_manager(program, name, wm):
             # Closed by the window manager: Alt+F4, or as its close button does.
             wait_for(lambda: active(dpy) == main.id, "the main window to be active")
             if binds_alt_f4:
-                key(session.env, "alt+F4")
+                chord(dpy, "Alt_L", "F4")
+                wait_for(lambda: main.id not in windows_prop(dpy, root, "_NET_CLIENT_LIST"),
+                         f"{wm} to close the window on Alt+F4")
                 end(proc, "Alt+F4")
             else:
                 ask_to_close(dpy, main)

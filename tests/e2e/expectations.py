@@ -51,6 +51,9 @@ class Program:
     caption = property(lambda self: self.get("caption"))
     outer = property(lambda self: tuple(self.get("outer")))  # left, top, width, height
     corner = property(lambda self: self.outer[:2])  # the outer top-left corner, frame included
+    # The client window's size: the outer size less the designed frame (4 px a side) and title
+    # bar (19 px); a menu bar is drawn inside it.
+    client_size = property(lambda self: (self.outer[2] - 8, self.outer[3] - 8 - 19))
     about = property(lambda self: self.get("about"))  # the About box's product name, or None
     # The Debian packages of the font faces it draws
     faces = property(lambda self: tuple(self.get("faces")))

@@ -25,6 +25,9 @@
 // made from the screen's available area in logical pixels.
 namespace {
 
+// Set before main starts the toolkit: the factor this executable's runs are built for.
+const bool kScaled = qputenv("QT_SCALE_FACTOR", QUIZ_SCALE_FACTOR);
+
 using namespace forms;
 using forms::detail::FitInto;
 

@@ -14,10 +14,8 @@
 #include "probe.h"
 #include "screens/graded/form.h"
 #include "screens/sheet/form.h"
-#include "screens/sheet/rules.h"
 #include "screens/stepwise/form.h"
 #include "screens/tabbed/form.h"
-#include "shell/verdict.h"
 
 namespace random_input {
 
@@ -27,8 +25,6 @@ T* Named(const forms::TForm& form, std::string_view name) {
     if (!found) throw std::runtime_error("no control named " + std::string(name));
     return found;
 }
-
-inline std::string N(int n) { return std::to_string(n); }
 
 // A radio group's options as the pupil sees them, top to bottom.
 inline std::vector<QWidget*> OptionsOf(const forms::TControl& group) {
@@ -48,37 +44,35 @@ inline QWidget* InView(forms::TControl* c) {
 
 template <class Form>
 Probe MakeProbe(Form& form, const Program& program) {
+    // The oracle is the expectations file's: how many questions, and what each count earns.
     Probe p;
+    p.questions = static_cast<int>(program.right.size());
+    p.result_for = [&program](int n) { return program.results.at(static_cast<std::size_t>(n)); };
     if constexpr (std::is_base_of_v<screens::tabbed::TabbedForm, Form>) {
-        p.questions = screens::tabbed::kQuestions;
         p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
         p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
         p.result_text = [&form] { return form.ResultLabel()->Caption(); };
-        p.result_for = [](int n) { return N(n) + std::string(shell::kRightOfTen); };
         p.ask_result = [&form] { Named<forms::TMenuItem>(form, "N2")->Click(); };
         p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };
         p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.Group(k)).size()); };
     } else if constexpr (std::is_base_of_v<screens::stepwise::StepwiseForm, Form>) {
-        p.questions = screens::stepwise::kQuestions;
         p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
         p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
         // The prompt label shows a question's prompt, or the result line in its place.
-        p.result_text = [&form] {
+        p.result_text = [&form, &program] {
             const std::string text = form.Prompt()->Caption();
-            for (int k = 1; k <= screens::stepwise::kQuestions; ++k) {
-                if (text == form.State().QuestionAt(k).prompt) return std::string();
+            for (std::string_view prompt : program.prompts) {
+                if (text == prompt) return std::string();
             }
             return text;
         };
-        p.result_for = [](int n) { return std::string(screens::stepwise::ResultLine(n)); };
         p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };
         p.options = [&form](int k) { return static_cast<int>(OptionsOf(*form.Group(k)).size()); };
         p.result_control = [&form] { return InView(form.ResultButton()); };
         p.next_control = [&form] { return InView(form.Link()); };
     } else if constexpr (std::is_base_of_v<screens::graded::GradedForm, Form>) {
-        p.questions = form.State().Questions();
         auto buttons = [&form](int k) {
             std::vector<forms::TRadioButton*> found;
             for (int n = form.State().FirstButton(k); n < form.State().FirstButton(k + 1); ++n)
@@ -95,7 +89,6 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.options_shown = [&form](int k) { return form.Box(k)->Visible(); };
         p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
         p.result_text = [&form] { return form.MarkLabel()->Caption(); };
-        p.result_for = [](int n) { return std::string(screens::graded::SchoolMark(n)); };
         p.ask_result = [&form] { form.ShowResult(); };
         p.restarts = true;
         p.option = [buttons](int k, int i) {
@@ -108,7 +101,6 @@ Probe MakeProbe(Form& form, const Program& program) {
         p.restart = [&form] { form.Restart(); };
     } else {
         static_assert(std::is_base_of_v<screens::sheet::SheetForm, Form>);
-        p.questions = form.State().Questions();
         p.chosen = [&form](int k) { return form.Group(k)->ItemIndex(); };
         p.options_shown = [&form](int k) { return form.Group(k)->Visible(); };
         p.count = [&form] { return static_cast<int>(form.State().CorrectCount()); };
@@ -116,11 +108,6 @@ Probe MakeProbe(Form& form, const Program& program) {
             const std::string count = form.CountLabel()->Caption();
             const std::string verdict = form.VerdictLabel()->Caption();
             return count.empty() && verdict.empty() ? std::string() : count + "|" + verdict;
-        };
-        const auto rule = program.right.size() == 8 ? screens::sheet::kEightQuestionRule
-                                                    : screens::sheet::kTenQuestionRule;
-        p.result_for = [rule](int n) {
-            return N(n) + "|" + std::string(screens::sheet::Verdict(rule, n));
         };
         p.ask_result = [&form] { form.CountButton()->Click(); };
         p.option = [&form](int k, int i) { return At(OptionsOf(*form.Group(k)), i); };

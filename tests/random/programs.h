@@ -1,9 +1,11 @@
 #pragma once
 
-// What the random runs need to know of each program beyond its window: the right option of each
-// question and how the program is started, from the program's expectations file.
+// What the random runs need to know of each program beyond its window, from the program's
+// expectations file and never from its code: the right option and prompt of each question, the
+// result each count of right answers earns, and how the program is started.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace random_input {
 struct Program {
     std::string_view name;
     std::vector<int> right;  // 0-based position of the right option, question by question
+    std::vector<std::string_view> prompts;  // question by question
+    // By the count of right answers, 0 to all: what the result texts show, joined by "|".
+    std::vector<std::string> results;
     std::optional<shell::AboutBoxOf> about;
     // Single sheets: the count button and the two result labels.
     struct Sheet {

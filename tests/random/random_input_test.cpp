@@ -472,7 +472,7 @@ private:
             // A result is written only on request, from the answers at that moment.
             if (!text.empty() && text != probe_.result_for(right))
                 return Fail("result \"" + text + "\" with " + N(right) + " right answers, after " +
-                            after);
+                            after + "; designed: \"" + probe_.result_for(right) + "\"");
             if (!text.empty()) reached_.insert(right);
             if (text.empty() && !probe_.restarts)
                 return Fail("the result \"" + shown_result_ + "\" was cleared by " + after);
@@ -480,7 +480,7 @@ private:
         } else if (after.find("result asked") != std::string::npos) {
             if (text != probe_.result_for(right))
                 return Fail("asked for the result with " + N(right) + " right answers, it shows \"" +
-                            text + "\"");
+                            text + "\"; designed: \"" + probe_.result_for(right) + "\"");
             reached_.insert(right);
         }
     }

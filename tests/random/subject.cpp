@@ -11,7 +11,17 @@
 const random_input::Program& random_input::ThisProgram(std::string_view name) {
     static const Program program =
         expectations::Read(QUIZ_EXPECTATIONS, [](const expectations::File& file) {
-            Program p{file.Program(), file.Rights(), std::nullopt, {}};
+            Program p{file.Program(), file.Rights(), {}, {}, std::nullopt, {}};
+            for (const auto& q : file.Bank()) p.prompts.push_back(q.prompt);
+            const auto results = file["results"];
+            if (results.Size() != static_cast<int>(p.right.size()) + 1)
+                results.Fail("does not hold a result for each count from 0 to all right");
+            for (const auto& texts : results.Elements()) {
+                std::string joined;
+                for (std::string_view t : texts.Texts())
+                    joined += (joined.empty() ? "" : "|") + std::string(t);
+                p.results.push_back(joined);
+            }
             if (!file["about"].IsNull()) p.about = shell::AboutBoxOf{file["about"].Text()};
             if (file["design"].Text() == "sheet") {
                 const auto sheet = file["sheet"];

@@ -40,6 +40,8 @@ cases=(
   "refused setup nothing"
   "refused setup build --help"
   "refused test -R e2e"
+  "refused test --quick --quick"
+  "refused test --quick -R e2e"
   "refused package --check --fresh-root"
   "refused package --checks"
   "refused sanitize -x"

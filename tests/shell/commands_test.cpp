@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+
+#include <string>
+#include <utility>
 
 #include "forms/forms.h"
 #include "shell/Unit2.h"
@@ -104,6 +108,26 @@ TEST_F(Commands, AboutBoxHasItsDesignedWindowAndControls) {
           Place{about->OKButton, {111, 180, 75, 25}}}) {
         EXPECT_EQ(p.control->BoundsRect(), p.bounds) << p.control->Name();
     }
+    // The labels size themselves to their texts (their widths: the label-width tests); each stays
+    // where designed, all one line high.
+    struct LabelPlace {
+        TLabel* label;
+        int left, top;
+    };
+    const int line = about->Version->Height();
+    for (const LabelPlace& p :
+         {LabelPlace{about->ProductName, 88, 16}, LabelPlace{about->Version, 88, 40},
+          LabelPlace{about->Copyright, 8, 80}, LabelPlace{about->Comments, 8, 104}}) {
+        const TRect got = p.label->BoundsRect();
+        EXPECT_EQ(QPoint(got.Left, got.Top), QPoint(p.left, p.top))
+            << p.label->Name() << ": designed at (" << p.left << ", " << p.top << ")";
+        EXPECT_LT(got.Height, 2 * line) << p.label->Name() << " takes more than one line";
+    }
+    EXPECT_LE(line, 13);
+    // Comments wraps its words; its one word keeps one line.
+    auto* comments = dynamic_cast<QLabel*>(about->Comments->Widget());
+    ASSERT_NE(comments, nullptr);
+    EXPECT_TRUE(comments->wordWrap());
     EXPECT_EQ(about->Version->Caption(), "1.0");
     EXPECT_EQ(about->Comments->Caption(), "Comments");
     EXPECT_EQ(about->OKButton->Caption(), "OK");
@@ -119,6 +143,52 @@ TEST_F(Commands, AboutBoxHasItsDesignedWindowAndControls) {
         for (int x = 0; x < 32; ++x) colours.insert(icon.Image().pixel(x, y));
     }
     EXPECT_LE(colours.size(), 16);
+}
+
+// A dialog frame: the pupil cannot make it larger or smaller, nor maximise it.
+TEST_F(Commands, AboutBoxKeepsItsSize) {
+    shell::ShowAbout();
+    QApplication::processEvents();
+    QWidget* box = about->Window();
+    const QSize designed = box->size();
+    EXPECT_EQ(box->minimumSize(), designed);
+    EXPECT_EQ(box->maximumSize(), designed);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
+    box->resize(designed + QSize(40, 30));
+    QApplication::processEvents();
+    EXPECT_EQ(box->size(), designed);
+    Click(about->OKButton);
+}
+
+// OK is the default button: Enter presses it wherever the focus is in the box, after a click on
+// any of its controls or with the focus on the box itself.
+TEST_F(Commands, EnterPressesOkWhereverTheFocusIs) {
+    QWidget* box = about->Window();
+    const std::pair<const char*, TControl*> clicked[] = {
+        {"nothing", nullptr},
+        {"the panel", about->Panel1},
+        {"the icon", about->ProgramIcon},
+        {"the product name", about->ProductName},
+        {"the version", about->Version},
+        {"the copyright", about->Copyright},
+        {"the comments", about->Comments},
+    };
+    for (const auto& [what, control] : clicked) {
+        SCOPED_TRACE(std::string("after a click on ") + what);
+        shell::ShowAbout();
+        ShowAndActivate(*about);
+        if (control) Click(control);
+        ASSERT_TRUE(box->isVisible());
+        PressKey(*about, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+    }
+    // And with the focus on the button itself, Enter of the keypad too.
+    shell::ShowAbout();
+    ShowAndActivate(*about);
+    about->OKButton->SetFocus();
+    PressKey(*about, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(Commands, ExitClosesTheMainWindow) {

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/qt_printers.h"
+
 namespace expectations {
 
 class File;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
+#include "support/qt_printers.h"
 
 class QWidget;
 class QMessageBox;

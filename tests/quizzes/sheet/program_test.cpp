@@ -211,17 +211,43 @@ TEST_P(SheetProgram, TabReachesEveryOpenQuestionAndBothButtons) {
     EXPECT_EQ(FocusWidget(), first);
     EXPECT_EQ(CountText(), "");
 
-    // An answered question is out of the way; a click's choice, too, takes the focus on to the
-    // next question.
+    // An answered question is out of the way; a click's choice leaves the focus where it was.
     Choose(1, Want().right[0]);
-    QWidget* next = FocusWidget();
-    ASSERT_EQ(next->parentWidget(), Group(2)->Widget());
+    ASSERT_EQ(FocusWidget(), first);
     seen.clear();
     do {
         PressKey(*form, Qt::Key_Tab);
         seen.push_back(FocusWidget());
-    } while (FocusWidget() != next && seen.size() < 40);
+    } while (FocusWidget() != first && seen.size() < 40);
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Want().questions + 1));
+}
+
+// A pupil scrolls only to bring an option wholly into view; one wider than the view is shown
+// from its left edge, where a press on it would put the view anyway.
+void LookAt(TForm& form, QWidget* option) {
+    if (WhollyInView(form, option)) return;
+    const QPoint at = option->mapTo(form.Surface(), QPoint(0, 0));
+    const QSize view = ViewSize(form);
+    const int left =
+        option->width() > view.width() ? at.x() : at.x() + option->width() / 2 - view.width() / 2;
+    form.SetScrollPosition(left, at.y() + option->height() / 2 - view.height() / 2);
+}
+
+TEST_P(SheetProgram, AClickAnswerLeavesTheViewAndTheFocusWhereTheyWere) {
+    for (const bool upwards : {true, false}) {
+        SCOPED_TRACE(upwards ? "from the foot of the sheet upwards" : "from the top down");
+        Fresh();
+        QWidget* focused = FocusWidget();
+        for (int i = 0; i < Want().questions; ++i) {
+            const int q = upwards ? Want().questions - i : i + 1;
+            LookAt(*form, Option(Group(q), Wrong(q)));
+            const QPoint view = View(*form);
+            ClickOption(Group(q), Wrong(q));
+            ASSERT_FALSE(Group(q)->Visible()) << "question " << q;
+            EXPECT_EQ(View(*form), view) << "question " << q;
+            EXPECT_EQ(FocusWidget(), focused) << "question " << q;
+        }
+    }
 }
 
 TEST_P(SheetProgram, TheKeyboardAloneTakesTheQuiz) {

@@ -350,11 +350,16 @@ TEST_P(TabbedProgram, LastColumnShowsPhotographThenWindowColour) {
     EXPECT_EQ(window_columns, Program().stretched ? 0 : area.width() - photo.Size().width());
 }
 
-TEST_P(TabbedProgram, Screenshot) {
+// Each shot shows what its name says: every panel over the photograph and no result, then the
+// photograph uncovered and the full count.
+TEST_P(TabbedProgram, ScreenshotsOfStartAndAllRight) {
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(form->Panel(k)->Visible()) << "panel " << k;
+    EXPECT_EQ(form->ResultLabel()->Caption(), "");
     SaveScreenshot(*form, std::string(Program().name) + "-start");
     AnswerAllRight();
     ClickTab(form->Pages(), 1);
-    ResultAfterRequest(*form);
+    EXPECT_EQ(ResultAfterRequest(*form), ResultFor(10));
+    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(form->Panel(k)->Visible()) << "panel " << k;
     SaveScreenshot(*form, std::string(Program().name) + "-all-right");
 }
 

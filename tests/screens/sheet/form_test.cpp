@@ -176,6 +176,21 @@ TEST_F(Screen, ChoiceHidesItsGroupAtOnceRightOrWrongAndMovesNothing) {
     EXPECT_EQ(VerdictText(), " часть");
 }
 
+// A click sends the focus back where the press found it; only where that was in the answered
+// group itself does it go on to the next open question, as after a key.
+TEST_F(Screen, AClickAnswerGivesTheFocusBackWhereThePressFoundIt) {
+    PressKey(*form, Qt::Key_Tab);  // from the count button to the exit button, to question 1
+    PressKey(*form, Qt::Key_Tab);
+    QWidget* in_first = FocusWidget();
+    ASSERT_EQ(in_first->parentWidget(), Group(1)->Widget());
+    ClickOption(Group(3), 0);
+    EXPECT_EQ(FocusWidget(), in_first);
+
+    ClickOption(Group(1), 2);
+    EXPECT_FALSE(Group(1)->Visible());
+    EXPECT_EQ(FocusWidget()->parentWidget(), Group(2)->Widget());
+}
+
 // The sheet refuses a second choice itself: a group shown again takes a click, but its cell keeps
 // the first choice and the window is left as it is.
 TEST_F(Screen, SecondChoiceOfAnAnsweredQuestionIsRefused) {

@@ -1,4 +1,5 @@
 #include "screens/sheet/rules.h"
+#include "support/change_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 namespace screens::sheet {
 
 void PrintTo(const Change& c, std::ostream* os) {
-    *os << "{act " << static_cast<int>(c.act) << ", target " << c.target << ", \"" << c.text
-        << "\"}";
+    static constexpr std::string_view kActs[] = {"HideOptions", "WriteCount", "WriteVerdict"};
+    testing_printers::PrintChange(c, kActs, os);
+}
+
+void PrintTo(const CountAndVerdict& t, std::ostream* os) {
+    *os << "{count \"" << t.count << "\", verdict \"" << t.verdict << "\"}";
 }
 
 namespace {

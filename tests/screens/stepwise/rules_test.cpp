@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,9 +10,17 @@
 
 #include "screens/stepwise/design.h"
 #include "screens/stepwise/rules.h"
+#include "support/change_printer.h"
 #include "support/stepwise_result_texts.h"
 
 namespace screens::stepwise {
+
+void PrintTo(const Change& c, std::ostream* os) {
+    static constexpr std::string_view kActs[] = {"HideOptions",      "ShowOptions", "WritePrompt",
+                                                 "ShowResultButton", "HideLink",    "WriteResult"};
+    testing_printers::PrintChange(c, kActs, os);
+}
+
 namespace {
 
 constexpr std::array<std::string_view, 10> kPrompts{"prompt 1", "prompt 2", "prompt 3", "prompt 4",

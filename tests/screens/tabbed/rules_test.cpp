@@ -13,7 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/change_printer.h"
+
 namespace screens::tabbed {
+
+void PrintTo(const Change& c, std::ostream* os) {
+    static constexpr std::string_view kActs[] = {"HidePanel", "HideOptions", "WriteResult"};
+    testing_printers::PrintChange(c, kActs, os);
+}
+
 namespace {
 
 using picture::Tile;
