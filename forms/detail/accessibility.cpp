@@ -1,6 +1,6 @@
 // What screen readers learn of the layer's widgets: windows as frames and dialogs, children in the
-// order a sighted pupil reads them, option groups named by their prompts, links, and controls
-// hidden behind others reported as not showing.
+// order a sighted pupil reads them, option groups as lists named by their prompts, links, and
+// controls hidden behind others reported as not showing.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -97,10 +97,13 @@ public:
     }
 };
 
-// Named by its prompt label, which is also its label relation (Qt's buddy).
+// A question's options: named by its prompt label, which is also its label relation (Qt's
+// buddy). A list rather than a panel: Orca 48 says a panel's name again before each of its
+// options, on entering it and on every move among them (the toolkit tells no option's group);
+// of a list it says the prompt once, as Orca 43 does.
 class Group : public OnScreen {
 public:
-    explicit Group(FrameBox* frame) : OnScreen(frame, QAccessible::Grouping) {}
+    explicit Group(FrameBox* frame) : OnScreen(frame, QAccessible::List) {}
     QString text(QAccessible::Text t) const override {
         auto* frame = static_cast<FrameBox*>(widget());
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && frame->prompt)

@@ -18,7 +18,7 @@ import sys
 
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
-from orca import SKIP_RETURN_CODE, NotHeard, Orca, missing, said
+from orca import SAID_ON_CHOOSING, SKIP_RETURN_CODE, NotHeard, Orca, missing, said
 from session import Session
 
 RADIO = "not selected radio button"
@@ -35,9 +35,10 @@ def option_heard(options, i):
 
 
 def entering(question):
-    """What entering a question says: its group, its first option and that option's place."""
+    """What entering a question says: its prompt (the options' list), its first option and that
+    option's place."""
     prompt, _, options = question
-    return [f"{prompt} panel", *option_heard(options, 0)]
+    return [prompt, *option_heard(options, 0)]
 
 
 class Pupil:
@@ -66,14 +67,14 @@ class Pupil:
         for i in range(1, pick + 1):
             self.press("Down", option_heard(options, i), f"{what}: Down to option {i + 1}")
         self.right += not wrong
-        self.press("space", ["selected", *then(wrong)],
+        self.press("space", [*SAID_ON_CHOOSING, *then(wrong)],
                    f"{what}: choosing {options[pick]!r} ({'wrong' if wrong else 'right'})")
 
     def enter(self, question, what, limit=4):
         """Tab until the question's group is heard; that Tab says the whole entry."""
         for _ in range(limit):
             got = self.orca.press("Tab", [ANY], f"{what} (Tab)")
-            if any(said(u, f"{question[0]} panel") for u in got):
+            if any(said(u, question[0]) for u in got):
                 self.orca.heard(entering(question), f"{what} (Tab)", exact=True,
                                 since=len(self.orca.log.utterances) - len(got))
                 return

@@ -136,7 +136,7 @@ TEST_F(Accessibility, AGroupIsNamedByItsPromptAndEachOptionSaysItsPlace) {
     TRadioGroup* group = Question(10, "Первый вопрос?", 0);
     ShowAndActivate(*form);
     QAccessibleInterface* g = Of(group);
-    EXPECT_EQ(g->role(), QAccessible::Grouping);
+    EXPECT_EQ(g->role(), QAccessible::List);
     EXPECT_EQ(Name(g), "Первый вопрос?");
     const auto labels = g->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);

@@ -459,7 +459,7 @@ TEST_F(Controls, EveryControlTellsScreenReadersItsRoleAndText) {
                             Expect{button->Widget(), QAccessible::Button, "Выход"},
                             Expect{panel->Widget(), QAccessible::Pane, "7"},
                             Expect{image->Widget(), QAccessible::Graphic, ""},
-                            Expect{group->Widget(), QAccessible::Grouping, ""},
+                            Expect{group->Widget(), QAccessible::List, ""},
                             Expect{first_option, QAccessible::RadioButton, "первый"}}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
         ASSERT_NE(a, nullptr) << e.widget->objectName().toStdString();
