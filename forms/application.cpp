@@ -228,9 +228,19 @@ void TApplication::Run() {
 }
 
 void TApplication::SetIcon(const TGraphic& icon) {
+    // The icon installed under the program's name, the one its menu entry shows, so that a task
+    // bar tells the programs apart; the small sizes only, which is all a task bar shows.
+    const QIcon installed = QIcon::fromTheme(QCoreApplication::applicationName());
+    QIcon qicon;
+    for (const QSize& size : installed.availableSizes()) {
+        if (size.width() <= 64) qicon.addPixmap(installed.pixmap(size));
+    }
+    if (!qicon.isNull()) {
+        QApplication::setWindowIcon(qicon);
+        return;
+    }
     // Whole multiples of the small bitmap, its pixels kept square, so that a desktop under a
     // scale factor shows it sharp rather than blurred.
-    QIcon qicon;
     const QImage& image = icon.Image();
     for (int factor : {1, 2, 3, 4}) {
         qicon.addPixmap(QPixmap::fromImage(
