@@ -191,6 +191,11 @@ void TApplication::Initialize(std::string_view program_name) {
         // is no screen reader to talk to either.
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+        // Whole-number scaling: a desktop's font DPI (MATE sets 100) or a fractional screen
+        // factor would resample every designed window, text and photograph. A factor the user
+        // sets (QT_SCALE_FACTOR) still applies as given, and so does the policy's variable.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
         detail::UseDesignedFonts();
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
         qt_ = StartToolkit(argc, argv);
