@@ -74,7 +74,11 @@ StartConditions PrepareForToolkit(std::string_view program) {
     // Each thread would otherwise reserve a 64 MiB heap of its own.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    if (!UsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"))) {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); !UsableRuntimeFolder(runtime)) {
+        // The compositor's socket lies in that folder: named by its full path, it is still found.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (runtime && *runtime && wayland && *wayland && *wayland != '/')
+            setenv("WAYLAND_DISPLAY", (std::string(runtime) + '/' + wayland).c_str(), 1);
         // Nothing here needs a runtime folder; a temporary folder that cannot hold one keeps the
         // toolkit from making one.
         unsetenv("XDG_RUNTIME_DIR");
