@@ -66,10 +66,21 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Where a Wayland session also offers Xwayland, X11 keeps the designed window positions and
+// the screen reader's X11 road; a platform the user names in QT_QPA_PLATFORM stands.
+void ChoosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
 }  // namespace
 
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;
+    ChoosePlatform();
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.
     mallopt(M_ARENA_MAX, 2);
@@ -182,6 +193,16 @@ std::string ExplainStartFailure(const QString& said) {
     // A plugin that is there but does not load: its libraries may have found no room.
     if (said.contains(QLatin1String("even though it was found")) && MemoryIsShort())
         return MemoryShortage();
+    if (said.contains(QLatin1String("platform plugin \"wayland\"")) &&
+        said.contains(QLatin1String("Could not find"))) {
+        return "Qt's Wayland platform plugin is not installed (package qt6-wayland), which it "
+               "needs where DISPLAY is not set or QT_QPA_PLATFORM asks for Wayland";
+    }
+    if (said.contains(QLatin1String("wl_display"))) {
+        const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        return "no Wayland compositor answers at WAYLAND_DISPLAY=" + socket.toStdString() +
+               " (is the compositor running, and WAYLAND_DISPLAY and XDG_RUNTIME_DIR right?)";
+    }
     if (said.contains(QLatin1String("Thread creation error"))) {
         const std::string why = ThreadShortage();
         return why.empty() ? MemoryShortage() : why;
