@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -234,11 +236,20 @@ void TApplication::Run() {
 
 void TApplication::SetIcon(const TGraphic& icon) {
     // The icon installed under the program's name, the one its menu entry shows, so that a task
-    // bar tells the programs apart; the small sizes only, which is all a task bar shows.
-    const QIcon installed = QIcon::fromTheme(QCoreApplication::applicationName());
+    // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by
+    // path, where the toolkit's theme lookup would read the themes' indexes at every start.
     QIcon qicon;
-    for (const QSize& size : installed.availableSizes()) {
-        if (size.width() <= 64) qicon.addPixmap(installed.pixmap(size));
+    const QString file = QStringLiteral("/apps/") + QCoreApplication::applicationName() +
+                         QStringLiteral(".png");
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        const QString folder = QStringLiteral("/icons/hicolor/%1x%1").arg(size);
+        for (const QString& root : data) {
+            if (QFileInfo::exists(root + folder + file)) {
+                qicon.addFile(root + folder + file, QSize(size, size));
+                break;
+            }
+        }
     }
     if (!qicon.isNull()) {
         QApplication::setWindowIcon(qicon);
