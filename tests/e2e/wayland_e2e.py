@@ -7,7 +7,9 @@ it, and the program ends with exit code 0.
 
     wayland_e2e.py PROGRAM COMPOSITOR MODE
 
-COMPOSITOR is sway or weston, MODE native or xwayland. A compositor or tool that is not
+COMPOSITOR is sway or weston, MODE native, xwayland or runtime-folder (native, the session's
+runtime folder open to others, which the program sets aside: it still finds the compositor's
+socket there and creates nothing). A compositor or tool that is not
 installed skips the run (exit code 77), naming its Debian package. Keys reach a native window
 through sway's virtual-keyboard protocol. Weston offers none, and its headless seat has no
 keyboard, so that through Xwayland the X focus follows a pointer that cannot be moved there:
@@ -32,6 +34,7 @@ from gi.repository import GLib
 
 import a11y_e2e
 import expectations
+import program_e2e
 import screen_reader as sr
 from screen_reader import Heard
 from session import Session, _die_with_parent
@@ -278,10 +281,17 @@ def instructions_box_stays_above(pupil, compositor, program):
     pupil.reader.queue.clear()
 
 
-def leave_by_accessible_exit(pupil):
+def main_frame(reader, name, caption):
+    app = reader.application(name)
+    return wait_for(lambda: next((s.obj for _, s in sr.descendants(app)
+                                  if s.role == "frame" and s.name == caption), None),
+                    "the main window's frame")
+
+
+def leave_by_accessible_exit(frame):
     """Where no key can be sent: the Exit button (or menu item) pressed through the
     accessibility bus."""
-    for _, snap in sr.descendants(pupil.frame):
+    for _, snap in sr.descendants(frame):
         if snap.role in ("push button", "menu item") and snap.name == a11y_e2e.EXIT:
             try:
                 snap.obj.do_action(0)
@@ -299,7 +309,9 @@ def run(path, compositor_name, mode):
         need("xdotool", "xdotool")
         if compositor_name == "sway" and os.geteuid() == 0:
             need("xhost", "x11-xserver-utils")
-    if mode == "native" and compositor_name == "sway":
+    if mode == "runtime-folder":
+        need("strace", "strace")
+    elif mode == "native" and compositor_name == "sway":
         need("xkbcomp", "x11-xkb-utils")
     if compositor_name == "sway":
         need("swaymsg", "sway")
@@ -312,7 +324,44 @@ def run(path, compositor_name, mode):
             time.sleep(2)
 
 
+def run_runtime_folder(path, program, compositor_name):
+    """The session's runtime folder open to others, which the program sets aside: it still finds
+    the compositor's socket there, opens its window natively, says nothing and creates
+    nothing."""
+    with Session(accessibility=True) as session, \
+            Compositor(compositor_name, False) as compositor:
+        os.chmod(compositor.folder, 0o755)
+        env = dict(program_env(session, compositor, "native"), XDG_RUNTIME_DIR=compositor.folder,
+                   WAYLAND_DISPLAY=os.path.basename(compositor.socket))
+        if "ASAN_OPTIONS" in env:  # the leak check cannot run traced
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        trace = os.path.join(session.scratch, "trace")
+        reader = sr.Reader(SessionView(session, env))
+        proc = session.adopt(subprocess.Popen(
+            ["strace", "-f", "-qq", "-o", trace, "-e", "trace=mkdir,mkdirat,open,openat,creat",
+             path], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT))
+        try:
+            leave_by_accessible_exit(main_frame(reader, os.path.basename(path), program.caption))
+        except Heard as e:
+            proc.kill()
+            said = proc.communicate()[0].decode(errors="replace").strip()
+            raise Heard(f"{e}\nthe program printed:\n{said}" if said else str(e)) from None
+        try:
+            out, _ = proc.communicate(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Heard("the program did not end")
+        said = out.decode(errors="replace")
+        a11y_e2e.expect(proc.returncode == 0, f"exit code {proc.returncode}; output:\n{said}")
+        a11y_e2e.expect(not said, f"the program said:\n{said}")
+        try:
+            program_e2e.check_trace(trace)
+        except program_e2e.Failure as e:
+            raise Heard(str(e)) from None
+
+
 def run_once(path, program, compositor_name, mode):
+    if mode == "runtime-folder":
+        return run_runtime_folder(path, program, compositor_name)
     with Session(accessibility=True) as session, \
             Compositor(compositor_name, mode == "xwayland") as compositor:
         view = SessionView(session, program_env(session, compositor, mode))
@@ -329,11 +378,7 @@ def run_once(path, program, compositor_name, mode):
             if pupil.keys is not xvfb_keys:
                 xvfb_keys.close()
             if compositor_name == "weston":
-                pupil.app = pupil.reader.application(pupil.name)
-                pupil.frame = wait_for(lambda: next(
-                    (s.obj for _, s in sr.descendants(pupil.app) if s.role == "frame"
-                     and s.name == program.caption), None), "the main window's frame")
-                leave_by_accessible_exit(pupil)
+                leave_by_accessible_exit(main_frame(pupil.reader, pupil.name, program.caption))
             else:
                 pupil.opening()
                 a11y_e2e.TAKE[program.design](pupil)
@@ -361,7 +406,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("compositor", choices=["sway", "weston"])
-    parser.add_argument("mode", choices=["native", "xwayland"])
+    parser.add_argument("mode", choices=["native", "xwayland", "runtime-folder"])
     args = parser.parse_args()
     name = os.path.basename(args.program)
     try:
