@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -191,6 +193,11 @@ void TApplication::Initialize(std::string_view program_name) {
         // is no screen reader to talk to either.
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+        // Whole-number scaling: a desktop's font DPI (MATE sets 100) or a fractional screen
+        // factor would resample every designed window, text and photograph. A factor the user
+        // sets (QT_SCALE_FACTOR) still applies as given, and so does the policy's variable.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
         detail::UseDesignedFonts();
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
         qt_ = StartToolkit(argc, argv);
@@ -228,9 +235,28 @@ void TApplication::Run() {
 }
 
 void TApplication::SetIcon(const TGraphic& icon) {
+    // The icon installed under the program's name, the one its menu entry shows, so that a task
+    // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by
+    // path, where the toolkit's theme lookup would read the themes' indexes at every start.
+    QIcon qicon;
+    const QString file = QStringLiteral("/apps/") + QCoreApplication::applicationName() +
+                         QStringLiteral(".png");
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        const QString folder = QStringLiteral("/icons/hicolor/%1x%1").arg(size);
+        for (const QString& root : data) {
+            if (QFileInfo::exists(root + folder + file)) {
+                qicon.addFile(root + folder + file, QSize(size, size));
+                break;
+            }
+        }
+    }
+    if (!qicon.isNull()) {
+        QApplication::setWindowIcon(qicon);
+        return;
+    }
     // Whole multiples of the small bitmap, its pixels kept square, so that a desktop under a
     // scale factor shows it sharp rather than blurred.
-    QIcon qicon;
     const QImage& image = icon.Image();
     for (int factor : {1, 2, 3, 4}) {
         qicon.addPixmap(QPixmap::fromImage(

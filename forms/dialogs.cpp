@@ -1,13 +1,15 @@
 #include "forms/dialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 #include <optional>
 
 #include "forms/detail/qt.h"
 #include "forms/detail/screen_fit.h"
+#include "forms/forms.h"
 #include "forms/metrics.h"
 
 namespace forms {
@@ -17,9 +19,9 @@ namespace {
 // screen once it has taken its size, which it does as it is shown.
 class InformationBox : public QMessageBox {
 public:
-    InformationBox(std::string_view message, const QPoint* at)
+    InformationBox(std::string_view message, const QPoint* at, QWidget* owner)
         : QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
-                      detail::ToQString(message), QMessageBox::Ok),
+                      detail::ToQString(message), QMessageBox::Ok, owner),
           at_(at ? std::optional<QPoint>(*at) : std::nullopt) {}
 
 protected:
@@ -46,10 +48,28 @@ private:
     std::optional<QPoint> at_;
 };
 
+// The window the box blocks, whose child it is: a box of no window's is stacked on its own, and
+// a compositor or window manager may then put it behind the window it blocks, which takes no
+// key or click while it waits.
+QWidget* BlockedWindow() {
+    if (TForm* main = Application->MainForm(); main && main->Window()->isVisible())
+        return main->Window();
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->window() : nullptr;
+}
+
 int ShowInformation(std::string_view message, const QPoint* at) {
-    InformationBox box(message, at);
+    InformationBox box(message, at, BlockedWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A click on the blocked window may give it the keyboard (sway, mutter): the box takes it
+    // back, so that Escape or Enter still reach it.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* now) {
+        if (now && now != box.windowHandle() && box.isVisible()) {
+            box.raise();
+            box.activateWindow();
+        }
+    });
     box.exec();
     return mrOk;
 }

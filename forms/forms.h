@@ -116,6 +116,8 @@ public:
     void Run();
 
     TForm* MainForm() const { return main_form_; }
+    // The windows' icon: the one installed under the program's name where there is one,
+    // `icon` otherwise.
     void SetIcon(const TGraphic& icon);
 
     ~TApplication();

@@ -69,9 +69,16 @@ private:
     QPointer<QWidget> window_;
 };
 
-}  // namespace
+// Where a Wayland session also offers Xwayland, X11 keeps the designed window positions and
+// the screen reader's X11 road; a platform the user names in QT_QPA_PLATFORM stands.
+void ChoosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
 
-namespace {
 // From Qt 6.8 painting splits large fills among the threads of a pool of the toolkit's own, as
 // many as the process has processors; a thread that cannot start loses its share, and the
 // painting waits for it for good. On one processor the pool keeps to the one thread it has.
@@ -118,11 +125,16 @@ StartConditions PrepareForToolkit(std::string_view program) {
                   "%.*s: cannot go on: %s; close other programs or raise the limit\n",
                   int(program.size()), program.data(), MemoryShortage().c_str());
     if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
+    ChoosePlatform();
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    if (!UsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"))) {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); !UsableRuntimeFolder(runtime)) {
+        // The compositor's socket lies in that folder: named by its full path, it is still found.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (runtime && *runtime && wayland && *wayland && *wayland != '/')
+            setenv("WAYLAND_DISPLAY", (std::string(runtime) + '/' + wayland).c_str(), 1);
         // Nothing here needs a runtime folder; a temporary folder that cannot hold one keeps the
         // toolkit from making one.
         unsetenv("XDG_RUNTIME_DIR");
@@ -233,6 +245,16 @@ std::string ExplainStartFailure(const QString& said) {
     // A plugin that is there but does not load: its libraries may have found no room.
     if (said.contains(QLatin1String("even though it was found")) && MemoryIsShort())
         return MemoryShortage();
+    if (said.contains(QLatin1String("platform plugin \"wayland\"")) &&
+        said.contains(QLatin1String("Could not find"))) {
+        return "Qt's Wayland platform plugin is not installed (package qt6-wayland), which it "
+               "needs where DISPLAY is not set or QT_QPA_PLATFORM asks for Wayland";
+    }
+    if (said.contains(QLatin1String("wl_display"))) {
+        const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        return "no Wayland compositor answers at WAYLAND_DISPLAY=" + socket.toStdString() +
+               " (is the compositor running, and WAYLAND_DISPLAY and XDG_RUNTIME_DIR right?)";
+    }
     if (said.contains(QLatin1String("Thread creation error"))) {
         const std::string why = ThreadShortage();
         return why.empty() ? MemoryShortage() : why;

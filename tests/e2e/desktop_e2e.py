@@ -341,6 +341,23 @@ def ask_to_close(dpy, window):
     dpy.flush()
 
 
+def set_maximised(dpy, window, on):
+    """Maximises or restores the window, as its title bar's button does (_NET_WM_STATE)."""
+    event = protocol.event.ClientMessage(
+        window=window, client_type=atom(dpy, "_NET_WM_STATE"),
+        data=(32, [1 if on else 0, atom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                   atom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ"), 2, 0]))
+    dpy.screen().root.send_event(event, event_mask=X.SubstructureRedirectMask |
+                                 X.SubstructureNotifyMask)
+    dpy.flush()
+
+
+def maximised(dpy, window):
+    prop = window.get_full_property(atom(dpy, "_NET_WM_STATE"), Xatom.ATOM)
+    state = list(prop.value) if prop else []
+    return atom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT") in state
+
+
 def stacking(dpy):
     return windows_prop(dpy, dpy.screen().root, "_NET_CLIENT_LIST_STACKING")
 
@@ -464,6 +481,26 @@ def run_window_manager(program, name, wm):
                     raise Failure("the message box is not above the main window")
                 key(session.env, "Escape")
                 wait_for(lambda: not managed(dpy, "Information"), "the box to close")
+
+                # A click on the maximised main window, which the box blocks, must not bury the
+                # box: a pupil on the keyboard alone would have no way back to it.
+                set_maximised(dpy, main, True)
+                wait_for(lambda: maximised(dpy, main), "the main window to be maximised")
+                open_menu_item(session.env, dpy, *p.instructions_item)
+                box = framed(dpy, "Information", "the Instructions box")
+                x, y, _, _ = client_rect(main)
+                program_e2e.xdotool(session.env, "mousemove", x + 3,
+                                    y + program_e2e.MENU_BAR_HEIGHT + 3, "click", "1")
+                time.sleep(0.3)
+                if not above(dpy, box, main) or box.get_attributes().map_state != X.IsViewable:
+                    raise Failure("a click on the maximised main window put the message box "
+                                  "behind it")
+                wait_for(lambda: active(dpy) == box.id, "the message box to keep the focus")
+                key(session.env, "Escape")
+                wait_for(lambda: not managed(dpy, "Information"), "the box to close")
+                wait_for(lambda: active(dpy) == main.id, "the main window to be active")
+                set_maximised(dpy, main, False)
+                wait_for(lambda: not maximised(dpy, main), "the main window to be restored")
 
             if about_item:
                 open_menu_item(session.env, dpy, *about_item)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Started where there is no display (none set, or one whose server does not answer), a program
-says so in one line on stderr and exits with code 1: no abort, no core dump, no wall of text.
+"""Started where there is no display (none set, or one whose server does not answer, or a
+Wayland compositor that does not answer), a program says so in one line on stderr and exits with
+code 1: no abort, no core dump, no wall of text.
 no_display.py PROGRAM"""
 
 import os
@@ -24,7 +25,19 @@ def main():
     with tempfile.TemporaryDirectory() as home:
         base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "LANG": "C.UTF-8"}
         base.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
-        for case, extra in [("display unset", {}), ("no server", {"DISPLAY": free_display()})]:
+        runtime = os.path.join(home, "runtime")
+        os.mkdir(runtime, 0o700)
+        no_compositor = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "wayland-quiz-none"}
+        cases = [
+            ("display unset", {}, "display"),
+            ("no server", {"DISPLAY": free_display()}, "display"),
+            # A Wayland session whose compositor is gone, or Wayland asked for where there is
+            # none: the variable to check, never Qt's advice to reinstall.
+            ("no compositor", dict(no_compositor, XDG_SESSION_TYPE="wayland"), "WAYLAND_DISPLAY"),
+            ("Wayland asked, no compositor", dict(no_compositor, QT_QPA_PLATFORM="wayland"),
+             "WAYLAND_DISPLAY"),
+        ]
+        for case, extra, named in cases:
             # Core dumps are off, so that a regression is reported here and not left on disk.
             proc = subprocess.run([program], env=dict(base, **extra), capture_output=True,
                                   timeout=30, cwd=home, preexec_fn=no_core_dumps)
@@ -32,8 +45,10 @@ def main():
             problems = []
             if proc.returncode != 1:
                 problems.append(f"exit code {proc.returncode}, not 1")
-            if len(lines) != 1 or not lines[0].startswith(name + ": ") or "display" not in lines[0]:
-                problems.append(f"stderr is not one line naming the program and the display: {lines!r}")
+            if len(lines) != 1 or not lines[0].startswith(name + ": ") or named not in lines[0] \
+                    or "einstall" in lines[0]:
+                problems.append(f"stderr is not one line naming the program and {named}: "
+                                f"{lines!r}")
             if proc.stdout:
                 problems.append(f"stdout is not empty: {proc.stdout[:200]!r}")
             if problems:

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs a real program on the screens of a school lab: a 1024 x 768 projector, and a 1280 x 1024
 screen at scale factor 2. The main window must open wholly on the screen, and every way out
-must still work. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
+must still work; under a desktop's font DPI (font-dpi-100) it keeps its designed size and
+pixels. One run a screen: screen_e2e.py PROGRAM [SCREEN]. The run "without-fonts"
 hides every font but the serif one from fontconfig: the program must say which fonts it lacks,
 in a box and on standard error, and still work. The runs "without-go" and "without-noto" take
 one designed face's files away (an empty folder mounted over them, in a mount namespace of the
@@ -16,7 +17,7 @@ import sys
 import time
 import tempfile
 
-from Xlib import display
+from Xlib import X, display
 
 import program_e2e
 import expectations
@@ -70,7 +71,48 @@ def without(folder, argv, empty):
     raise Skipped("no mount namespace here (neither root nor unprivileged user namespaces)")
 
 
+def window_as_drawn(session, program_path, caption, extra_env):
+    """The main window's size and pixels, then closed: exit 0."""
+    proc = session.adopt(subprocess.Popen([program_path], env=dict(session.env, **extra_env),
+                                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT))
+    dpy = display.Display(session.display)
+    try:
+        main = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+        time.sleep(0.5)
+        g = main.get_geometry()
+        pixels = main.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff).data
+        send_close_request(dpy, main)
+        dpy.sync()
+    finally:
+        dpy.close()
+    try:
+        code = proc.wait(program_e2e.TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end")
+    if code != 0:
+        raise Failure(f"exit code {code}; output:\n{proc.stdout.read().decode(errors='replace')}")
+    return (g.width, g.height), pixels
+
+
+def run_font_dpi(program_path):
+    """MATE's session sets QT_FONT_DPI=100 for every program: the window keeps its designed size
+    and every pixel, rather than being drawn 4 % larger and resampled."""
+    caption = expectations.of(program_path).caption
+    with Session() as session:
+        size, pixels = window_as_drawn(session, program_path, caption, {})
+        dpi_size, dpi_pixels = window_as_drawn(session, program_path, caption,
+                                               {"QT_FONT_DPI": "100"})
+    if dpi_size != size:
+        raise Failure(f"under QT_FONT_DPI=100 the window is {dpi_size[0]}x{dpi_size[1]}, "
+                      f"designed {size[0]}x{size[1]}")
+    if dpi_pixels != pixels:
+        raise Failure("under QT_FONT_DPI=100 the window is drawn differently")
+
+
 def run(program_path, screen_name):
+    if screen_name == "font-dpi-100":
+        run_font_dpi(program_path)
+        return
     p = expectations.of(program_path)
     caption, exit_button, has_menu = p.caption, p.exit_button, p.has_menu
     without_fonts = screen_name == "without-fonts"
@@ -138,14 +180,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("screen", nargs="?", default="all",
-                        help="one of " + ", ".join(SCREENS) + ", without-fonts, " + ", ".join(TAKEN_AWAY))
+                        help="one of " + ", ".join(SCREENS) + ", font-dpi-100, without-fonts, " +
+                        ", ".join(TAKEN_AWAY))
     args = parser.parse_args()
     try:
         expectations.of(args.program)
     except expectations.Error as e:
         print(e)
         return 2
-    screens = list(SCREENS) if args.screen == "all" else [args.screen]
+    screens = list(SCREENS) + ["font-dpi-100"] if args.screen == "all" else [args.screen]
     try:
         return program_e2e.run_cases(args.program, screens, run)
     except Skipped as e:

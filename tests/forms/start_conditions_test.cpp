@@ -1,7 +1,9 @@
 // The start-up's look at the session bus: which socket an address names, and whether a bus that
-// took the connection answers.
+// took the connection answers; and the one line said where the display cannot be reached.
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -18,6 +20,7 @@ namespace {
 
 using forms::detail::BusIsSilent;
 using forms::detail::BusSocketOf;
+using forms::detail::ExplainStartFailure;
 
 struct AddressCase {
     const char* name;
@@ -87,6 +90,40 @@ TEST_F(FakeBus, ABusThatAnswersIsNot) {
 TEST(StartConditions, ABusNobodyListensOnIsLeftToTheToolkit) {
     EXPECT_FALSE(BusIsSilent("unix:abstract=quiz-test-nobody-" + std::to_string(getpid()), 200));
     EXPECT_FALSE(BusIsSilent("disabled:", 200));
+}
+
+// What Qt says as it fails to reach a Wayland compositor, and the words put in place of its
+// advice to reinstall: the plugin's package or the variable to check, never "reinstall".
+TEST(StartConditions, WaylandFailuresNameWhatToCheck) {
+    struct Case {
+        const char* name;
+        const char* said;
+        const char* named;  // empty: the toolkit's own words stand
+    };
+    const Case cases[] = {
+        {"no plugin",
+         "Could not find the Qt platform plugin \"wayland\" in \"\"\nThis application failed to "
+         "start because no Qt platform plugin could be initialized. Reinstalling the application "
+         "may fix this problem.",
+         "qt6-wayland"},
+        {"no compositor",
+         "Failed to create wl_display (No such file or directory)\nqt.qpa.plugin: Could not load "
+         "the Qt platform plugin \"wayland\" in \"\" even though it was found.\nThis application "
+         "failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+         "application may fix this problem.",
+         "WAYLAND_DISPLAY="},
+        {"an X11 failure", "could not connect to display :9", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string said = ExplainStartFailure(QString::fromUtf8(c.said));
+        if (!*c.named) {
+            EXPECT_EQ(said, "") << c.name;
+            continue;
+        }
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(said.find("einstall"), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(said.find('\n'), std::string::npos) << c.name << ": " << said;
+    }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ everything="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl
   libgtest-dev desktop-file-utils appstream man-db xvfb xauth xdotool python3-xlib strace
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi orca speech-dispatcher
   speech-dispatcher-espeak-ng openbox xfwm4 metacity marco mate-settings-daemon-common qt6ct
-  qt6-gtk-platformtheme debhelper lintian mmdebstrap clang-14 libclang-rt-14-dev"
+  qt6-gtk-platformtheme sway weston xwayland qt6-wayland x11-xserver-utils debhelper lintian
+  mmdebstrap clang-14 libclang-rt-14-dev"
 all_but() { local out="" p; for p in $everything; do [[ " $* " == *" $p "* ]] || out+=" $p"; done; echo "$out"; }
 export FAKE_SUDO=ok FAKE_LOCKED=0 FAKE_FAIL=""
 release ID=debian VERSION_CODENAME=bookworm
@@ -103,7 +104,7 @@ check "running needs only the build group" "$([ $code -eq 0 ] || echo " exit $co
 FAKE_INSTALLED=$(all_but qt6-base-dev xvfb orca) run build test
 code=$?
 check "the tests add their group" "$([ $code -eq 0 ] || echo " exit $code")" \
-  "$(has "to run the tests (2, up to about 90 MB to download): xvfb orca")" \
+  "$(has "to run the tests (2, up to about 120 MB to download): xvfb orca")" \
   "$(logged "Status-Fd=1 qt6-base-dev xvfb orca")" "$(calls 1)"
 
 FAKE_INSTALLED=$(all_but qt6-base-dev) FAKE_LOCKED=4 run

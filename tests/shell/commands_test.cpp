@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 #include <utility>
@@ -48,8 +49,13 @@ QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 TEST_F(Commands, InstructionsAppearAtTheirPointWhereverTheMainWindowIs) {
     for (QPoint main_at : {QPoint(0, 0), QPoint(700, 500)}) {
         main_form->Window()->move(main_at);
-        const bool shown = WithNextMessageBox(shell::ShowInstructions, [](QMessageBox* box) {
+        ShowAndActivate(*main_form);
+        const bool shown = WithNextMessageBox(shell::ShowInstructions, [&](QMessageBox* box) {
             EXPECT_EQ(box->pos(), QPoint(300, 200));
+            // A child of the window it blocks, so that no desktop can stack it behind that one.
+            ASSERT_TRUE(box->windowHandle());
+            EXPECT_EQ(box->windowHandle()->transientParent(),
+                      main_form->Window()->windowHandle());
             EXPECT_EQ(box->text().size(), 90);
             // Written out: the programs' tests compare with the shell's text, this pins it.
             EXPECT_EQ(box->text().toStdString(),
@@ -59,6 +65,10 @@ TEST_F(Commands, InstructionsAppearAtTheirPointWhereverTheMainWindowIs) {
             EXPECT_EQ(box->icon(), QMessageBox::Information);
             EXPECT_EQ(box->buttons().size(), 1);
             EXPECT_EQ(QApplication::activeModalWidget(), box);
+            // The blocked window given the focus (a click on it) hands it back to the box.
+            main_form->Window()->activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle());
         });
         EXPECT_TRUE(shown);
     }
