@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QString>
 #include <QThread>
@@ -223,6 +224,9 @@ void SayWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context, con
 void AdaptToolkit(std::string_view program, const StartConditions& c) {
     running_program = program;
     if (!handler_before) handler_before = qInstallMessageHandler(SayWhenMemoryRunsOut);
+    // Qt 6.8 warns each time a screen reader asks after a control that is gone (a closed
+    // message box's), a line a key in a desktop's error log; QT_LOGGING_RULES still has it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
     // Painting splits large fills among threads, by default one a core; each costs a stack.
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(c.spare_threads >= kThreadsUsed ? 2 : 1);

@@ -76,6 +76,8 @@ def _orca_version(platform="/usr/lib/python3/dist-packages/orca/orca_platform.py
 ORCA_48 = _orca_version() >= 48
 ENDINGS_48 = [(" push button", " button"), (" page tab list", " page tab"), (" label", "")]
 STATE_APART_48 = re.compile(r"(.+?) ((?:not )?selected radio button\.?)")
+# Orca 48 says a dialog's description twice, as its text and as its description.
+DIALOG_48 = re.compile(r"(.+ dialog) (.+)")
 # Space on an option: Orca 43 says "selected"; Orca 48 says a checked change only of what has the
 # focus, and the focus has left the option's group, hidden at once, when it comes to it.
 SAID_ON_CHOOSING = [] if ORCA_48 else ["selected"]
@@ -89,14 +91,24 @@ def as_written(text):
     return list(apart.groups()) if apart else [text]
 
 
+def window_heard(caption):
+    """What a window says as it takes the focus: its caption and role; Orca 48 names the role
+    only as the window first opens, not when it comes back to it."""
+    if ORCA_48:
+        return re.compile(f"{re.escape(caption)} frame|{re.escape(words(caption))}")
+    return f"{caption} frame"
+
+
 def as_this_orca_says(expected):
     """An expected text, written as Orca 43 says it, as this Orca says it."""
-    if ORCA_48:
-        text = words(expected)
-        for written, said_now in ENDINGS_48:
-            if text.endswith(written):
-                return text[:-len(written)] + said_now
-    return expected
+    if not ORCA_48:
+        return expected
+    text = " ".join(expected.split())
+    for written, said_now in ENDINGS_48:
+        if text.endswith(written):
+            return text[:-len(written)] + said_now
+    dialog = DIALOG_48.fullmatch(text)
+    return f"{dialog[1]} {dialog[2]} {dialog[2]}" if dialog else text
 
 
 class NotHeard(AssertionError):
@@ -165,7 +177,13 @@ class Log:
             if found:
                 text = found.group(1)
                 if not KEY_ECHO.fullmatch(text):
-                    self.utterances.extend(as_written(text))
+                    for said_now in as_written(text):
+                        # Orca 48 says a focused label whose text changes for the change and
+                        # again for the focus.
+                        if ORCA_48 and self.utterances and \
+                                words(self.utterances[-1]) == words(said_now):
+                            continue
+                        self.utterances.append(said_now)
                 entry = None
         if entry is not None:  # an utterance spread over lines, not yet closed
             self.rest = entry + "\n"

@@ -18,7 +18,7 @@ import sys
 
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
-from orca import SAID_ON_CHOOSING, SKIP_RETURN_CODE, NotHeard, Orca, missing, said
+from orca import SAID_ON_CHOOSING, SKIP_RETURN_CODE, NotHeard, Orca, missing, said, window_heard
 from session import Session
 
 RADIO = "not selected radio button"
@@ -182,7 +182,7 @@ class Pupil:
                   "the finish")
         self.menu(("Справка", "Помощь"), ["alert Information", SPELLING_HELP, "OK push button"],
                   "the Help box")
-        self.press("Return", [f"{self.program.caption} frame", self.focus],
+        self.press("Return", [window_heard(self.program.caption), self.focus],
                    "closing the Help box", exact=False)
         self.press("Tab", [f"{k} вопрос, закрыт, {k} из {n} page tab list"],
                    "the finished question")
@@ -220,7 +220,7 @@ class Pupil:
         if not about:
             return
         # Closed, each box gives the focus back to the result, and it is read again.
-        back = [f"{self.program.caption} frame", self.focus]
+        back = [window_heard(self.program.caption), self.focus]
         self.menu(("Помощь", "О программе"),
                   [f"About dialog {about} 1.0 © 2026 the quiz authors Comments", "OK push button"],
                   "the About box")
@@ -262,7 +262,7 @@ def run(path):
                 opening = f"{k} вопрос, {k} из {n} page tab list"
             else:
                 opening = f"{program.opening} push button"
-            orca.heard([f"{program.caption} frame", opening], "at start", timeout=40, exact=True)
+            orca.heard([window_heard(program.caption), opening], "at start", timeout=40, exact=True)
             {"tabbed": pupil.tabbed, "graded": pupil.tabbed, "stepwise": pupil.stepwise,
              "sheet": pupil.sheet}[program.design]()
             pupil.boxes()
