@@ -86,7 +86,9 @@ def expect(condition, message):
 class Pupil:
     """One run of one program: the keys a pupil presses and what the screen reader says."""
 
-    def __init__(self, session, path, program):
+    def __init__(self, session, path, program, keys=None):
+        """`keys`: what presses the keys, where not the session's X display; made before the
+        program starts, as a keyboard that comes later changes the program's key map."""
         self.name = os.path.basename(path)
         self.program = program
         self.reader = sr.Reader(session)
@@ -94,7 +96,7 @@ class Pupil:
         self.proc = session.adopt(subprocess.Popen(
             [path], env=session.env, stdout=self.output, stderr=subprocess.STDOUT))
         self.app = self.reader.application(self.name)
-        self.keys = sr.Keyboard(session.display)
+        self.keys = keys or sr.Keyboard(session.display)
         self.frame = None
         self.focused = None
         self.before_menu = None

@@ -365,18 +365,16 @@ def run_once(path, program, compositor_name, mode):
     with Session(accessibility=True) as session, \
             Compositor(compositor_name, mode == "xwayland") as compositor:
         view = SessionView(session, program_env(session, compositor, mode))
-        pupil = a11y_e2e.Pupil(view, path, program)
+        keys = None
+        if mode == "xwayland":
+            keys = XwaylandKeys(compositor.x_display)
+        elif compositor_name == "sway":
+            # The virtual display's key map: the same keys as the X11 runs press.
+            keymap = subprocess.run(["xkbcomp", "-xkb", session.display, "-"],
+                                    capture_output=True, text=True, check=True).stdout
+            keys = VirtualKeyboard(compositor.socket, keymap)
+        pupil = a11y_e2e.Pupil(view, path, program, keys=keys)
         try:
-            xvfb_keys = pupil.keys
-            if mode == "xwayland":
-                pupil.keys = XwaylandKeys(compositor.x_display)
-            elif compositor_name == "sway":
-                # The virtual display's key map: the same keys as the X11 runs press.
-                keymap = subprocess.run(["xkbcomp", "-xkb", session.display, "-"],
-                                        capture_output=True, text=True, check=True).stdout
-                pupil.keys = VirtualKeyboard(compositor.socket, keymap)
-            if pupil.keys is not xvfb_keys:
-                xvfb_keys.close()
             if compositor_name == "weston":
                 leave_by_accessible_exit(main_frame(pupil.reader, pupil.name, program.caption))
             else:
