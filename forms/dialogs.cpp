@@ -63,9 +63,11 @@ int ShowInformation(std::string_view message, const QPoint* at) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // A click on the blocked window may give it the keyboard (sway, mutter): the box takes it
-    // back, so that Escape or Enter still reach it.
+    // back, so that Escape or Enter still reach it; only the box in front, or two would take
+    // it from each other for good.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* now) {
-        if (now && now != box.windowHandle() && box.isVisible()) {
+        if (now && now != box.windowHandle() && box.isVisible() &&
+            QApplication::activeModalWidget() == &box) {
             box.raise();
             box.activateWindow();
         }

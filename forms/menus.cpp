@@ -1,6 +1,7 @@
 #include "forms/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -14,7 +15,18 @@ using detail::ToQString;
 TMenuItem::TMenuItem(std::string_view name, std::string_view caption, QMenu* menu, QAction* action)
     : TObject(name), caption_(caption), menu_(menu), action_(action) {
     action_->setObjectName(ToQString(name));
-    if (!menu_) QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+    // A command runs once its menu has closed and handed the focus back, as the menu commands
+    // of the platform do: a window it opens then keeps the focus (from Qt 6.8 the focus handed
+    // back could come after the About box had taken it, and a screen reader heard both). By
+    // then the window may have closed, or a message box opened that blocks it, and the command
+    // is dropped, as a blocked window takes none.
+    if (!menu_)
+        QObject::connect(
+            action_, &QAction::triggered, action_,
+            [this] {
+                if (WindowIsOpen() && !QApplication::activeModalWidget()) Click();
+            },
+            Qt::QueuedConnection);
 }
 
 TMenuItem* TMenuItem::Add(std::string_view name, std::string_view caption) {
@@ -28,6 +40,12 @@ TMenuItem* TMenuItem::Add(std::string_view name, std::string_view caption) {
     QAction* action = menu_->addAction(ToQString(caption));
     items_.push_back(std::make_unique<TMenuItem>(name, caption, nullptr, action));
     return items_.back().get();
+}
+
+bool TMenuItem::WindowIsOpen() const {
+    auto* w = qobject_cast<QWidget*>(action_->parent());
+    while (w && w->windowType() == Qt::Popup) w = w->parentWidget();
+    return !w || w->window()->isVisible();
 }
 
 void TMenuItem::Click() {

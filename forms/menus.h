@@ -31,6 +31,8 @@ public:
     QAction* Action() const { return action_; }
 
 private:
+    bool WindowIsOpen() const;  // the window whose menu holds the item
+
     std::string caption_;
     QMenu* menu_;
     QAction* action_;

@@ -350,6 +350,17 @@ class Pupil:
         output = self.output.read().decode(errors="replace")
         expect(code == 0, f"exit code {code}; output:\n{output}")
 
+    def printed(self):
+        """What the program has written to its standard output and error."""
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace").strip()
+
+    def explained(self, heard):
+        """A failure with what the program said of itself, which may tell why (a bus that did
+        not answer, say)."""
+        said = self.printed()
+        return Heard(f"{heard}\nthe program printed:\n{said}") if said else heard
+
     def close(self):
         self.keys.close()
         self.output.close()
@@ -516,12 +527,7 @@ def run(path):
                 pupil.leave_by_exit_button()
             pupil.ended()
         except Heard as e:
-            # What the program said of itself may tell why (a bus that did not answer, say).
-            pupil.output.seek(0)
-            said = pupil.output.read().decode(errors="replace").strip()
-            if said:
-                raise Heard(f"{e}\nthe program printed:\n{said}") from None
-            raise
+            raise pupil.explained(e) from None
         finally:
             pupil.close()
 

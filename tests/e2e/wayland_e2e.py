@@ -387,15 +387,10 @@ def run_once(path, program, compositor_name, mode):
                 else:
                     pupil.leave_by_exit_button()
             pupil.ended()
-            pupil.output.seek(0)
-            said = pupil.output.read().decode(errors="replace")
+            said = pupil.printed()
             a11y_e2e.expect(not said, f"the program said:\n{said}")
         except Heard as e:
-            pupil.output.seek(0)
-            said = pupil.output.read().decode(errors="replace").strip()
-            if said:
-                raise Heard(f"{e}\nthe program printed:\n{said}") from None
-            raise
+            raise pupil.explained(e) from None
         finally:
             pupil.close()
 
