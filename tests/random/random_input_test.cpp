@@ -42,6 +42,7 @@
 #include "probe.h"
 #include "programs.h"
 #include "shell/Unit2.h"
+#include "support/ui.h"
 
 namespace random_input {
 namespace {
@@ -356,8 +357,7 @@ private:
         // As on a desktop, input reaches only the active window: the window system activates
         // a window before it gets keys (offscreen, nothing does after a box closes).
         if (!QApplication::activePopupWidget() && QApplication::activeWindow() != front) {
-            front->activateWindow();
-            QApplication::setActiveWindow(front);
+            testing_ui::MakeActive(front);
         }
         QWindow* window = front->windowHandle();
         std::uniform_int_distribution<int> percent(0, 99);

@@ -14,11 +14,19 @@ namespace testing_ui {
 void ShowAndActivate(forms::TForm& form) {
     form.Show();
     QWidget* w = form.Window();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
+    MakeActive(w);
     if (!QTest::qWaitForWindowExposed(w)) throw std::runtime_error("window not exposed");
     (void)QTest::qWaitForWindowActive(w);
     QApplication::processEvents();
+}
+
+void MakeActive(QWidget* w) {
+    w->activateWindow();
+    // Deprecated from Qt 6.5, which offers no other call that activates at once.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(w);
+    QT_WARNING_POP
 }
 
 QPoint InWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }

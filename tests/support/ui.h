@@ -30,6 +30,9 @@ T* Find(const forms::TForm& form, std::string_view name) {
 
 // Shows the form and waits until it is exposed and active.
 void ShowAndActivate(forms::TForm& form);
+// Makes `w` the active window at once, as a window system does before it sends it keys (the
+// offscreen platform activates nothing by itself after a box closes).
+void MakeActive(QWidget* w);
 
 // Point of a widget's centre (or of `at`, relative to the widget) in its window's coordinates.
 QPoint InWindow(QWidget* widget, QPoint at);
