@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -67,13 +68,19 @@ void ShowMissing(const std::vector<const StandIn*>& missing) {
         names += QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(s->family), ToQString(s->package));
         packages += QLatin1Char(' ') + ToQString(s->package);
     }
+    // A child of the window it speaks of, so that no window manager or compositor puts it
+    // behind that window.
+    QWidget* over = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!over && w->isVisible()) over = w;
+    }
     auto* box = new QMessageBox(
         QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"),
         QStringLiteral("Не установлены шрифты, которыми написаны тексты программы:%1\n\n"
                        "Тексты могут не помещаться на свои места. Администратор может "
                        "установить шрифты командой\n    sudo apt install%2")
             .arg(names, packages),
-        QMessageBox::Ok);
+        QMessageBox::Ok, over);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
