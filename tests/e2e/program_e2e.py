@@ -51,14 +51,16 @@ def windows_named(dpy, caption):
     return found
 
 
-def wait_for(predicate, what):
-    deadline = time.monotonic() + TIMEOUT
+def wait_for(predicate, what, timeout=TIMEOUT, failure=None):
+    """The first true result of `predicate`, asked every 50 ms; `failure` (Failure by default)
+    once `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         result = predicate()
         if result:
             return result
         time.sleep(0.05)
-    raise Failure("timed out waiting for " + what)
+    raise (failure or Failure)("timed out waiting for " + what)
 
 
 def send_close_request(dpy, window):

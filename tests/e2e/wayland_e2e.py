@@ -70,13 +70,7 @@ def need(command, package):
 
 
 def wait_for(predicate, what, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise Heard("timed out waiting for " + what)
+    return program_e2e.wait_for(predicate, what, timeout, failure=Heard)
 
 
 class Compositor:
