@@ -36,10 +36,12 @@ constexpr std::array<DesignedFace, 8> kDesignedFaces{{
     {"DejaVu Sans", true, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}, true},
     {"Noto Sans", false, {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}, true, false},
     {"Noto Sans", true, {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}, true, false},
-    {"Liberation Serif", false,
+    {"Liberation Serif",
+     false,
      {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
       "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"}},
-    {"Liberation Serif", true,
+    {"Liberation Serif",
+     true,
      {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
       "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"}},
 }};
@@ -61,10 +63,10 @@ bool IsFile(std::string_view path) {
 // synthetic styles for faces that lack them) have nothing to act on here, and reading them all
 // would cost a start half its time.
 constexpr std::array<std::string_view, 18> kRenderingRules{
-    "10-autohint",        "10-hinting-full",     "10-hinting-medium",    "10-hinting-none",
-    "10-hinting-slight",  "10-no-antialias",     "10-yes-antialias",     "10-unhinted",
-    "10-no-sub-pixel",    "10-sub-pixel-none",   "10-sub-pixel-rgb",     "10-sub-pixel-bgr",
-    "10-sub-pixel-vrgb",  "10-sub-pixel-vbgr",   "11-lcdfilter-default", "11-lcdfilter-legacy",
+    "10-autohint",        "10-hinting-full",   "10-hinting-medium",    "10-hinting-none",
+    "10-hinting-slight",  "10-no-antialias",   "10-yes-antialias",     "10-unhinted",
+    "10-no-sub-pixel",    "10-sub-pixel-none", "10-sub-pixel-rgb",     "10-sub-pixel-bgr",
+    "10-sub-pixel-vrgb",  "10-sub-pixel-vbgr", "11-lcdfilter-default", "11-lcdfilter-legacy",
     "11-lcdfilter-light", "11-lcdfilter-none",
 };
 

@@ -59,9 +59,9 @@ TEST(FontConfiguration, TheProgramsKnowOnlyTheDesignedFiles) {
     EXPECT_EQ(listed, families);
 }
 
-// A face every program draws missing or unreadable, and the whole configuration is refused, so
-// the system's configuration and the missing-font check take over. A face only some programs
-// draw is left out when missing; the programs that draw it name it.
+// A face every program draws missing, unreadable or not the face it is listed as, and the whole
+// configuration is refused, so the system's configuration and the missing-font check take over.
+// A face only some programs draw is left out when missing; the programs that draw it name it.
 TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfigurationOrIsLeftOut) {
     const FontFile first = DesignedFontFiles().front();
     const struct {
@@ -73,6 +73,10 @@ TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfigurationOrIsLeftOut) {
         {"a folder", {"Go", "/usr/share/fonts"}, true},
         {"not a font", {"Go", "/etc/passwd"}, true},
         {"empty path", {"Go", ""}, true},
+        {"another family's file", {"Go", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, true},
+        {"the bold face listed as the regular one",
+         {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf"},
+         true},
         {"an optional face missing", {"Noto Sans", "/no/NotoSans-Regular.ttf", true}, false},
         {"an optional face that is no font", {"Noto Sans", "/etc/passwd", true}, true},
     };
