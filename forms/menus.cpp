@@ -16,10 +16,9 @@ TMenuItem::TMenuItem(std::string_view name, std::string_view caption, QMenu* men
     : TObject(name), caption_(caption), menu_(menu), action_(action) {
     action_->setObjectName(ToQString(name));
     // A command runs once its menu has closed and handed the focus back, as the menu commands
-    // of the platform do: a window it opens then keeps the focus (from Qt 6.8 the focus handed
-    // back could come after the About box had taken it, and a screen reader heard both). By
-    // then the window may have closed, or a message box opened that blocks it, and the command
-    // is dropped, as a blocked window takes none.
+    // of the platform do, so that a window it opens takes the focus last. By then the window
+    // may have closed, or a message box opened that blocks it, and the command is dropped, as
+    // a blocked window takes none.
     if (!menu_)
         QObject::connect(
             action_, &QAction::triggered, action_,
