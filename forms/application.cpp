@@ -234,6 +234,12 @@ void TApplication::Run() {
     main_form_ = nullptr;
 }
 
+void TApplication::EndToolkit() {
+    forms_.clear();
+    main_form_ = nullptr;
+    qt_.reset();
+}
+
 void TApplication::SetIcon(const TGraphic& icon) {
     // The icon installed under the program's name, the one its menu entry shows, so that a task
     // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by

@@ -114,6 +114,9 @@ public:
 
     // Shows the main form and runs until it closes.
     void Run();
+    // Ends the toolkit, its threads with it, once the program is done with it: left running as
+    // the process exits, Qt 6.8's display thread could read what the exit had already freed.
+    void EndToolkit();
 
     TForm* MainForm() const { return main_form_; }
     // The windows' icon: the one installed under the program's name where there is one,

@@ -27,6 +27,7 @@ int RunProgram(std::string_view program_name, MainForm*& main_form,
     forms::Application->Run();
     main_form = nullptr;
     ForgetAbout();
+    forms::Application->EndToolkit();
     return 0;
 }
 
