@@ -65,8 +65,7 @@ std::set<const StandIn*>& Used() {
 void ShowMissing(const std::vector<const StandIn*>& missing) {
     QString names, packages;
     for (const StandIn* s : missing) {
-        names +=
-            QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(s->family), ToQString(s->package));
+        names += QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(s->family), ToQString(s->package));
         packages += QLatin1Char(' ') + ToQString(s->package);
     }
     // A child of the window it speaks of, so that no window manager or compositor puts it

@@ -38,7 +38,7 @@ constexpr int kBusAnswerMs = 1000;
 
 // Qt falls back from an unusable runtime folder to one it creates in the temporary folder.
 bool UsableRuntimeFolder(const char* path) {
-    struct stat st {};
+    struct stat st{};
     if (!path || !*path || lstat(path, &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 07777) == 0700;
 }
@@ -178,7 +178,8 @@ StartConditions PrepareForToolkit(std::string_view program) {
     } else if (bus && BusIsSilent(bus, kBusAnswerMs)) {
         c.accessibility_off = "the session bus does not answer";
     }
-    if (!c.accessibility_off.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    if (!c.accessibility_off.empty())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return c;
 }
 

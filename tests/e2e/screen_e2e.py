@@ -42,6 +42,7 @@ FONT_CONFIG = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
   <cachedir>{home}/fontconfig</cachedir>
 </fontconfig>
 """
