@@ -2,7 +2,7 @@
 """cmake --install of a build into an empty DESTDIR puts every program's executable, menu
 entry, metadata, manual page and icons where the desktop looks for them, and nothing else
 (no tests, no gallery, no libraries or headers); the metadata and manual pages carry the
-version and date of the newest entry of debian/changelog.
+version and date that scripts/version gives for the tree (the packages' version).
 
     install_check.py SOURCE_DIR BUILD_DIR
 """
@@ -17,15 +17,14 @@ import xml.etree.ElementTree as ElementTree
 import layout
 
 
-def changelog(source_dir, field):
-    path = os.path.join(source_dir, "debian/changelog")
-    return subprocess.run(["dpkg-parsechangelog", "-l", path, "-S", field], check=True,
+def tree_version(source_dir, *args):
+    return subprocess.run([os.path.join(source_dir, "scripts/version"), *args], check=True,
                           stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
 def check_version(root, source_dir):
-    version = changelog(source_dir, "Version")
-    date = subprocess.run(["date", "-u", "-d", changelog(source_dir, "Date"), "+%Y-%m-%d"],
+    version = tree_version(source_dir)
+    date = subprocess.run(["date", "-u", "-d", tree_version(source_dir, "--date"), "+%Y-%m-%d"],
                           check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
     problems = []
     for metainfo in glob.glob(os.path.join(root, "usr/share/metainfo/*.xml")):
