@@ -1,11 +1,18 @@
 # What the desktop shows of each program: one row a program, one text a screen design.
-# NAME is the menu entry, SHORT the name a software centre shows, GENERIC the kind of program,
+# NAME is the name menus and software centres show (at most 40 bytes, AppStream's limit, which is
+# 20 Cyrillic letters: a menu's list shows it whole), GENERIC the kind of program,
 # COMMENT its tooltip and software-centre summary (AppStream counts bytes, a Cyrillic letter
 # two, and warns above 40 for a name, 90 for a summary: the configure step refuses longer
 # ones), SUMMARY the English one-liner of the manual page, KEYWORDS the words a teacher may
-# type into a menu's search, LICENSE the SPDX expression of what the executable holds (its code
+# type into a menu's or software centre's search (menus match each word's beginning, so the
+# inflected forms a teacher types are listed too; the shared ones below), LICENSE the SPDX expression of what the executable holds (its code
 # and, where it has one, its photograph). A photograph in the public domain brings no licence
 # of its own; debian/copyright says why each one is.
+
+# The words every program is found by, and those of its subject.
+set(quiz_any "тест;тесты;викторина;викторины;контрольная;контрольная работа;проверочная работа;quiz;test;")
+set(quiz_informatics "информатика;информатике;информатики;тесты по информатике;")
+set(quiz_russian "русский язык;русскому языку;русского языка;тесты по русскому языку;")
 
 quiz_desktop_screen(tabbed
   RU "Десять вопросов на вкладках, рядом с фотографией под десятью пронумерованными прямоугольниками. Каждый правильный ответ убирает один прямоугольник, и фотография открывается по частям. Ответ засчитывается сразу, и изменить его нельзя; команда «Результат» показывает число правильных ответов."
@@ -21,101 +28,90 @@ quiz_desktop_screen(sheet
   EN "Every question on one scrolling sheet. A choice is final; a button shows the number of right answers and a verdict.")
 
 quiz_desktop_program(quiz-internet
-  NAME "Тест «Интернет»"
-  SHORT "Интернет"
+  NAME "Интернет"
   GENERIC "Тест по информатике"
   COMMENT "Тест об Интернете, электронной почте и модемах"
   SUMMARY "school quiz on the Internet, e-mail, web pages and modems"
-  KEYWORDS "тест;викторина;информатика;информатике;интернет;электронная почта;веб-страница;модем;quiz;test;internet;e-mail;"
+  KEYWORDS "${quiz_any}${quiz_informatics}интернет;электронная почта;веб-страница;модем;internet;e-mail;почта;сайт;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-os
-  NAME "Тест «Операционная система»"
-  SHORT "Операционная система"
+  NAME "Операционная система"
   GENERIC "Тест по информатике"
   COMMENT "Тест об операционной системе и файлах"
   SUMMARY "school quiz on the operating system, booting, files and file names"
-  KEYWORDS "тест;викторина;информатика;информатике;операционная система;ОС;файл;загрузка;quiz;test;operating system;files;"
+  KEYWORDS "${quiz_any}${quiz_informatics}операционная система;ОС;файл;загрузка;operating system;files;файлы;папки;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-wordproc
-  NAME "Тест «Текстовый процессор»"
-  SHORT "Текстовый процессор"
+  NAME "Текстовый процессор"
   GENERIC "Тест по информатике"
   COMMENT "Тест о текстовом процессоре"
   SUMMARY "school quiz on the word processor: editing, formatting, toolbars, drawing"
-  KEYWORDS "тест;викторина;информатика;информатике;текстовый процессор;текстовый редактор;Word;форматирование;quiz;test;word processor;"
+  KEYWORDS "${quiz_any}${quiz_informatics}текстовый процессор;текстовый редактор;Word;форматирование;word processor;LibreOffice;Writer;ворд;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later AND CC0-1.0")
 quiz_desktop_program(quiz-spelling
-  NAME "Тест «Орфография»"
-  SHORT "Орфография"
+  NAME "Орфография"
   GENERIC "Тест по русскому языку"
   COMMENT "Тест по орфографии с оценкой от 2 до 5"
   SUMMARY "school quiz on Russian spelling and grammar, with a school mark"
-  KEYWORDS "тест;викторина;русский язык;русскому языку;орфография;правописание;грамматика;quiz;test;Russian;spelling;grammar;"
+  KEYWORDS "${quiz_any}${quiz_russian}орфография;правописание;грамматика;Russian;spelling;grammar;диктант;"
   CATEGORIES "Education;Languages;"
   LICENSE "GPL-3.0-or-later AND CC0-1.0")
 quiz_desktop_program(quiz-keyboard
-  NAME "Тест «Клавиатура»"
-  SHORT "Клавиатура"
+  NAME "Клавиатура"
   GENERIC "Тест по информатике"
   COMMENT "Тест о клавишах клавиатуры и их назначении"
   SUMMARY "school quiz on the keys of the keyboard and what each is for"
-  KEYWORDS "тест;викторина;информатика;информатике;клавиатура;клавиша;quiz;test;keyboard;keys;"
+  KEYWORDS "${quiz_any}${quiz_informatics}клавиатура;клавиша;keyboard;keys;клавиши;клавиатурный;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-hardware
-  NAME "Тест «Устройство компьютера»"
-  SHORT "Устройство ПК"
+  NAME "Устройство ПК"
   GENERIC "Тест по информатике"
   COMMENT "Тест об устройстве компьютера и файлах"
   SUMMARY "school quiz on PC hardware and the file system"
-  KEYWORDS "тест;викторина;информатика;информатике;устройство компьютера;устройства;файловая система;путь;quiz;test;hardware;file system;"
+  KEYWORDS "${quiz_any}${quiz_informatics}устройство компьютера;устройства;файловая система;путь;hardware;file system;компьютер;процессор;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-algorithms
-  NAME "Тест «Модели и алгоритмы»"
-  SHORT "Модели и алгоритмы"
+  NAME "Модели и алгоритмы"
   GENERIC "Тест по информатике"
   COMMENT "Тест об информационных моделях и алгоритмах"
   SUMMARY "school quiz on information models and algorithms"
-  KEYWORDS "тест;викторина;информатика;информатике;модель;моделирование;алгоритм;quiz;test;models;algorithms;"
+  KEYWORDS "${quiz_any}${quiz_informatics}модель;моделирование;алгоритм;models;algorithms;алгоритмы;модели;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-spreadsheet
-  NAME "Тест «Электронные таблицы»"
-  SHORT "Электронные таблицы"
+  NAME "Электронные таблицы"
   GENERIC "Тест по информатике"
   COMMENT "Тест о работе с электронными таблицами"
   SUMMARY "school quiz on the spreadsheet program"
-  KEYWORDS "тест;викторина;информатика;информатике;электронная таблица;электронные таблицы;Excel;quiz;test;spreadsheet;"
+  KEYWORDS "${quiz_any}${quiz_informatics}электронная таблица;электронные таблицы;Excel;spreadsheet;LibreOffice;Calc;таблицы;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-safety
-  NAME "Тест «Техника безопасности»"
-  SHORT "Техника безопасности"
+  NAME "Техника безопасности"
   GENERIC "Тест по информатике"
   COMMENT "Тест о безопасности в компьютерном классе"
   SUMMARY "school quiz on the safety rules of the computer class"
-  KEYWORDS "тест;викторина;информатика;информатике;безопасность;техника безопасности;охрана труда;компьютерный класс;quiz;test;safety;"
+  KEYWORDS "${quiz_any}${quiz_informatics}безопасность;техника безопасности;охрана труда;компьютерный класс;safety;правила;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-information
-  NAME "Тест «Информация»"
-  SHORT "Информация"
+  NAME "Информация"
   GENERIC "Тест по информатике"
   COMMENT "Тест об информации и видах работы с ней"
   SUMMARY "school quiz on information and the kinds of work with it"
-  KEYWORDS "тест;викторина;информатика;информатике;информация;работа с информацией;quiz;test;information;"
+  KEYWORDS "${quiz_any}${quiz_informatics}информация;работа с информацией;information;информационный;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
 quiz_desktop_program(quiz-computing
-  NAME "Тест «Информационные процессы»"
-  SHORT "Обработка информации"
+  NAME "Обработка информации"
   GENERIC "Тест по информатике"
   COMMENT "Тест об информационных процессах и ЭВМ"
   SUMMARY "school quiz on information processes and the basics of computing hardware"
-  KEYWORDS "тест;викторина;информатика;информатике;информационные процессы;вычислительная техника;компьютер;quiz;test;computing;"
+  KEYWORDS "${quiz_any}${quiz_informatics}информационные процессы;вычислительная техника;компьютер;computing;процессы;ЭВМ;"
   CATEGORIES "Education;ComputerScience;"
   LICENSE "GPL-3.0-or-later")
