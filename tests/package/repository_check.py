@@ -157,7 +157,7 @@ def check_release(root, release, old, new, programs):
 
     in_root(root, "appstreamcli", "refresh-cache", "--force")
     for words, program in SEARCHES:
-        found = in_root(root, "appstreamcli", "search", words, env=("LANG=ru_RU.UTF-8",))
+        found = in_root(root, "appstreamcli", "search", words)
         if f"{APPSTREAM_PREFIX}{program}\n" not in found + "\n":
             problems.append(f"software-centre search {words!r} does not find {program}:\n{found}")
 
