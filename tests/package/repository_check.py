@@ -121,9 +121,9 @@ def set_up_client(root, repository, release):
 def dpkg_query_all(root, packages):
     """Installed packages among these, with versions; not-installed ones are left out."""
     proc = subprocess.run(["chroot", root, "dpkg-query", "-W",
-                           "-f=${Package} ${Version} ${db:Status-Status}\\n", *packages],
+                           "-f=${Package}|${Version}|${db:Status-Status}\\n", *packages],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return {p: v for p, v, status in (line.split() for line in proc.stdout.splitlines())
+    return {p: v for p, v, status in (line.split("|") for line in proc.stdout.splitlines())
             if status == "installed"}
 
 
@@ -158,7 +158,7 @@ def check_release(root, release, old, new, programs):
     in_root(root, "appstreamcli", "refresh-cache", "--force")
     for words, program in SEARCHES:
         found = in_root(root, "appstreamcli", "search", words)
-        if f"{APPSTREAM_PREFIX}{program}\n" not in found + "\n":
+        if f"Identifier: {APPSTREAM_PREFIX}{program} " not in found:
             problems.append(f"software-centre search {words!r} does not find {program}:\n{found}")
 
     publish(root, new["repository"])

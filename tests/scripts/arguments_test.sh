@@ -24,6 +24,8 @@ cases=(
   "help screenshots --help"
   "help measure-fonts --help"
   "help random --help"
+  "help repository --help"
+  "help version --help"
   "refused run"
   "refused run -x"
   "refused run quiz-os quiz-os"
@@ -51,6 +53,11 @@ cases=(
   "refused bench -x"
   "refused screenshots x"
   "refused measure-fonts x"
+  "refused repository -x"
+  "refused repository sid"
+  "refused repository --url"
+  "refused repository --packages build-deb"
+  "refused version x"
 )
 failed=0
 for c in "${cases[@]}"; do
