@@ -97,14 +97,14 @@ check "nothing missing" "$([ $code -eq 0 ] || echo " exit $code")" \
 FAKE_INSTALLED=$(all_but qt6-base-dev xvfb) run
 code=$?
 check "running needs only the build group" "$([ $code -eq 0 ] || echo " exit $code")" \
-  "$(has "to build and run the programs (1, up to about 185 MB to download): qt6-base-dev")" \
+  "$(has "to build and run the programs (1, up to about 190 MB to download): qt6-base-dev")" \
   "$(lacks xvfb)" "$(logged "install -y -q --no-install-recommends -o APT::Status-Fd=1 qt6-base-dev")" \
   "$(has "installing  50 %  Unpacking qt6-base-dev")" "$(has "Set-up done.")" "$(calls 1)"
 
 FAKE_INSTALLED=$(all_but qt6-base-dev xvfb orca) run build test
 code=$?
 check "the tests add their group" "$([ $code -eq 0 ] || echo " exit $code")" \
-  "$(has "to run the tests (2, up to about 120 MB to download): xvfb orca")" \
+  "$(has "to run the tests (2, up to about 175 MB to download): xvfb orca")" \
   "$(logged "Status-Fd=1 qt6-base-dev xvfb orca")" "$(calls 1)"
 
 FAKE_INSTALLED=$(all_but qt6-base-dev) FAKE_LOCKED=4 run
