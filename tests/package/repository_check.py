@@ -5,8 +5,8 @@ checkout with one more commit), and a new minimal root of each release, set up a
 sets up a client (the public key, the sources file with signed-by, the unattended-upgrades
 snippet), must verify its signature, say how to have the programs where apt leaves out
 recommended packages, install the quizzes, find a program in the software centres' catalogue by
-a teacher's words, see the newer build as an unattended upgrade, upgrade to it, and remove one
-program keeping the other ten. One root a release, made once and taken through every step.
+a teacher's words, remove one program keeping the other ten, see the newer build as an unattended upgrade
+and upgrade to it without the removed program coming back. One root a release, made once and taken through every step.
 Needs root rights and the network to the Debian archive.
 
     repository_check.py --packages RELEASE=DIR [--packages RELEASE=DIR]
@@ -161,24 +161,28 @@ def check_release(root, release, old, new, programs):
         if f"Identifier: {APPSTREAM_PREFIX}{program} " not in found:
             problems.append(f"software-centre search {words!r} does not find {program}:\n{found}")
 
-    publish(root, new["repository"])
-    in_root(root, *apt, "update")
-    planned = in_root(root, "unattended-upgrade", "--dry-run", "--debug")
-    wanted = [line for line in planned.splitlines() if line.startswith("Packages that will be upgraded:")]
-    if not wanted or set(wanted[0].split(":", 1)[1].split()) != set(everything):
-        problems.append(f"unattended-upgrades would not take the newer build of all twelve:\n"
-                        f"{planned[-3000:]}")
-    in_root(root, *apt, "upgrade")
-    got = dpkg_query_all(root, everything)
-    if got != {p: new["version"] for p in everything}:
-        problems.append(f"apt-get upgrade: {got}, not all at {new['version']}")
-
+    # A room that does not need one quiz; the next upgrade must not bring it back.
     gone = programs[0]
     in_root(root, *apt, "remove", gone)
     in_root(root, *apt, "autoremove")
     left = set(dpkg_query_all(root, everything))
-    if left != set(everything) - {gone}:
+    kept = set(everything) - {gone}
+    if left != kept:
         problems.append(f"after removing {gone} and autoremove: {sorted(left)} left")
+
+    publish(root, new["repository"])
+    in_root(root, *apt, "update")
+    planned = in_root(root, "unattended-upgrade", "--dry-run", "--debug")
+    wanted = [line for line in planned.splitlines()
+              if line.startswith("Packages that will be upgraded:")]
+    if not wanted or set(wanted[0].split(":", 1)[1].split()) != kept:
+        problems.append(f"unattended-upgrades would not take the newer build of the eleven left:\n"
+                        f"{planned[-3000:]}")
+    in_root(root, *apt, "dist-upgrade")
+    got = dpkg_query_all(root, everything)
+    if got != {p: new["version"] for p in kept}:
+        problems.append(f"apt-get dist-upgrade: {got}, not the eleven left at {new['version']}")
+
     return [f"{release}: {p}" for p in problems]
 
 
