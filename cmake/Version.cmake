@@ -40,6 +40,11 @@ if(NOT DEFINED QUIZ_VERSION)
   file(STRINGS ${quiz_changelog} quiz_trailer REGEX "^ -- " LIMIT_COUNT 1)
 endif()
 string(REGEX MATCH "^[0-9]+(\\.[0-9]+)*" QUIZ_NUMERIC_VERSION "${QUIZ_VERSION}")
+# The commits since that release (0 at a release), for version schemes that take only numbers.
+set(QUIZ_VERSION_COMMITS 0)
+if(QUIZ_VERSION MATCHES "\\+git([0-9]+)\\.")
+  set(QUIZ_VERSION_COMMITS ${CMAKE_MATCH_1})
+endif()
 
 if(NOT quiz_trailer MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
   message(FATAL_ERROR "no date in the version's entry: ${quiz_trailer}")
