@@ -178,8 +178,18 @@ StartConditions PrepareForToolkit(std::string_view program) {
     } else if (bus && BusIsSilent(bus, kBusAnswerMs)) {
         c.accessibility_off = "the session bus does not answer";
     }
-    if (!c.accessibility_off.empty())
+    if (!c.accessibility_off.empty()) {
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    } else {
+        const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+        const AccessibilityBus a11y = FindAccessibilityBus(
+            given ? given : "", bus ? bus : "", AccessibilityBusOfDisplay(), kBusAnswerMs);
+        c.accessibility_off = a11y.silent;
+        // Given, the address spares the toolkit its own unbounded calls to the launcher.
+        if (!a11y.address.empty()) setenv("AT_SPI_BUS_ADDRESS", a11y.address.c_str(), 1);
+    }
+    // The toolkit would still connect to the display's accessibility bus, and wait on it.
+    if (!c.accessibility_off.empty()) setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
     return c;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Starts a real program under the faults a school lab meets: a session bus that takes the
-connection and never answers, a user allowed few or too few threads, little memory, a missing or
+connection and never answers, an accessibility bus, its launcher or its registry stopped, a user allowed few or too few threads, little memory, a missing or
 unusable runtime folder, and a main window destroyed by another client. It must open its window
 promptly or say in one line why it cannot, write nothing, and end with code 0 when its window
 goes. One scenario a run: fault_e2e.py PROGRAM [SCENARIO]."""
@@ -20,11 +20,20 @@ from program_e2e import TIMEOUT, Failure, check_trace, run_cases, send_close_req
 from program_e2e import wait_for, windows_named
 from session import Session
 
-SCENARIOS = ["silent-bus", "few-threads", "too-few-threads", "memory-600", "memory-85",
+SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silent-registry",
+             "few-threads", "too-few-threads", "memory-600", "memory-85",
              "runtime-folder", "destroyed-window"]
 
 # Where the window must show even though the bus says nothing: the program waits a second.
 SILENT_BUS_WINDOW_S = 4
+
+
+# The accessibility bus's processes that each scenario stops, and the line the program says.
+ACCESSIBILITY_STOPPED = {
+    "silent-accessibility-bus": ("accessibility bus", "the accessibility bus does not answer"),
+    "silent-launcher": ("launcher", "at-spi-bus-launcher) does not answer"),
+    "silent-registry": ("registry", "at-spi2-registryd) does not answer"),
+}
 
 
 class Skip(Exception):
@@ -94,30 +103,79 @@ def refuses(session, program, preexec_fn, *words):
         raise Failure("it advises reinstalling: " + err)
 
 
+def session_processes(session):
+    """The session's own services, by their runtime folder: {pid: (name, command line)}."""
+    key = ("XDG_RUNTIME_DIR=" + session.runtime).encode()
+    found = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if key not in f.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{pid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmdline = f.read().decode(errors="replace")
+        except OSError:
+            continue
+        found[int(pid)] = (name, cmdline)
+    return found
+
+
+def accessibility_process(session, which):
+    """The pid of the accessibility bus's daemon, launcher or registry (started for the
+    purpose)."""
+    if which == "registry":
+        subprocess.run(["gdbus", "call", "--address", session.a11y_address, "--dest",
+                        "org.a11y.atspi.Registry", "--object-path", "/org/a11y/atspi/registry",
+                        "--method", "org.freedesktop.DBus.Peer.Ping"], check=True,
+                       stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+    for pid, (name, cmdline) in session_processes(session).items():
+        if which == "launcher" and name.startswith("at-spi-bus-laun"):
+            return pid
+        if which == "registry" and name.startswith("at-spi2-registr"):
+            return pid
+        if which == "accessibility bus" and name == "dbus-daemon" and "at-spi2" in cmdline:
+            return pid
+    raise Failure(f"the session has no accessibility {which} to stop")
+
+
+def window_despite_stopped(session, program, dpy, caption, pid):
+    """With `pid` stopped the window still shows within the wait and one line says why
+    accessibility is off."""
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        began = time.monotonic()
+        proc = start(session, program)
+        window = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+        took = time.monotonic() - began
+        if took > SILENT_BUS_WINDOW_S:
+            raise Failure(f"the window took {took:.1f} s")
+        err = finish(proc, dpy, window)
+    finally:
+        os.kill(pid, signal.SIGCONT)
+    return err
+
+
 def run(program, scenario):
     name = os.path.basename(program)
     caption = expectations.of(program).caption
     sanitized = "ASAN_OPTIONS" in os.environ
     if scenario.startswith("memory") and sanitized:
         raise Skip("the sanitizers reserve more address space than any limit leaves")
-    with Session() as session:
+    with Session(accessibility=scenario in ACCESSIBILITY_STOPPED) as session:
         dpy = display.Display(session.display)
         try:
             main_window = lambda: wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
             if scenario == "silent-bus":
                 bus = session._procs[1]  # the display first, then the session bus
-                os.kill(bus.pid, signal.SIGSTOP)
-                try:
-                    began = time.monotonic()
-                    proc = start(session, program)
-                    window = main_window()
-                    took = time.monotonic() - began
-                    if took > SILENT_BUS_WINDOW_S:
-                        raise Failure(f"the window took {took:.1f} s")
-                    err = finish(proc, dpy, window)
-                finally:
-                    os.kill(bus.pid, signal.SIGCONT)
+                err = window_despite_stopped(session, program, dpy, caption, bus.pid)
                 one_line(err, name, "session bus", "without accessibility")
+            elif scenario in ACCESSIBILITY_STOPPED:
+                which, words = ACCESSIBILITY_STOPPED[scenario]
+                pid = accessibility_process(session, which)
+                err = window_despite_stopped(session, program, dpy, caption, pid)
+                one_line(err, name, words, "without accessibility")
             elif scenario == "few-threads":
                 # Its own thread, the display's and one to paint with: enough, without the bus.
                 env = dict(session.env)
