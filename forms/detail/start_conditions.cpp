@@ -185,11 +185,11 @@ StartConditions PrepareForToolkit(std::string_view program) {
         const AccessibilityBus a11y = FindAccessibilityBus(
             given ? given : "", bus ? bus : "", AccessibilityBusOfDisplay(), kBusAnswerMs);
         c.accessibility_off = a11y.silent;
-        // Given, the address spares the toolkit its own unbounded calls to the launcher.
-        if (!a11y.address.empty()) setenv("AT_SPI_BUS_ADDRESS", a11y.address.c_str(), 1);
+        // An address given spares the toolkit its unbounded calls to the launcher. One that
+        // answers is left to the toolkit's own road: Qt 6.4 takes a given address for a bus
+        // without a screen reader. Without a session bus the toolkit looks for none at all.
+        if (!a11y.silent.empty()) setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
     }
-    // The toolkit would still connect to the display's accessibility bus, and wait on it.
-    if (!c.accessibility_off.empty()) setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
     return c;
 }
 
