@@ -8,6 +8,7 @@ goes. One scenario a run: fault_e2e.py PROGRAM [SCENARIO]."""
 import argparse
 import os
 import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -18,11 +19,13 @@ from Xlib import display
 import expectations
 from program_e2e import TIMEOUT, Failure, check_trace, run_cases, send_close_request
 from program_e2e import wait_for, windows_named
+from screen_e2e import Skipped, without
 from session import Session
 
 SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silent-registry",
              "few-threads", "too-few-threads", "memory-600", "memory-85",
-             "runtime-folder", "destroyed-window"]
+             "runtime-folder", "destroyed-window", "damaged-font-cache",
+             "unreadable-font-folder", "unreadable-font-files"]
 
 # Where the window must show even though the bus says nothing: the program waits a second.
 SILENT_BUS_WINDOW_S = 4
@@ -157,6 +160,69 @@ def window_despite_stopped(session, program, dpy, caption, pid):
     return err
 
 
+FONT_CACHE = "/var/cache/fontconfig"
+GO_FOLDER = "/usr/share/fonts/fonts-go"
+
+# Lists the faces of a folder as the toolkit lists them, with their character sets, from the font
+# cache in argv[1]; a damaged cache crashes it.
+LIST_FACES = r"""
+import ctypes, sys
+fc = ctypes.CDLL("libfontconfig.so.1")
+fc.FcConfigCreate.restype = fc.FcPatternCreate.restype = ctypes.c_void_p
+fc.FcObjectSetBuild.restype = fc.FcFontList.restype = ctypes.c_void_p
+config = ctypes.c_void_p(fc.FcConfigCreate())
+xml = b"<fontconfig><cachedir>" + sys.argv[1].encode() + b"</cachedir></fontconfig>"
+fc.FcConfigParseAndLoadFromMemory(config, xml, 1)
+cache_file = ctypes.c_char_p()
+fc.FcDirCacheLoad.restype = ctypes.c_void_p
+if not fc.FcDirCacheLoad(sys.argv[2].encode(), config, ctypes.byref(cache_file)):
+    sys.exit(3)
+print(cache_file.value.decode())
+fc.FcConfigAppFontAddDir(config, sys.argv[2].encode())
+objects = ctypes.c_void_p(fc.FcObjectSetBuild(b"family", b"weight", b"charset", b"lang", None))
+fonts = ctypes.c_void_p(fc.FcFontList(config, ctypes.c_void_p(fc.FcPatternCreate()), objects))
+class Set(ctypes.Structure):
+    _fields_ = [("nfont", ctypes.c_int), ("sfont", ctypes.c_int), ("fonts", ctypes.POINTER(ctypes.c_void_p))]
+found = ctypes.cast(fonts, ctypes.POINTER(Set)).contents
+charset = ctypes.c_void_p()
+for i in range(found.nfont):
+    if fc.FcPatternGetCharSet(ctypes.c_void_p(found.fonts[i]), b"charset", 0, ctypes.byref(charset)) == 0:
+        fc.FcCharSetCount(charset)
+"""
+
+
+def list_faces(cache, folder):
+    """Lists the faces of `folder` from its cache in `cache`: the cache file, or "crashed", or
+    None where the cache is not taken."""
+    done = subprocess.run([sys.executable, "-c", LIST_FACES, cache, folder], capture_output=True,
+                          text=True, preexec_fn=limits(), timeout=TIMEOUT)
+    if done.returncode < 0:
+        return "crashed"
+    return done.stdout.strip() if done.returncode == 0 else None
+
+
+def damaged_font_cache(scratch):
+    """A copy of the system's font cache with one bit of the Go folder's cache flipped, found
+    so that listing the folder's faces from it crashes (a 64-bit cache's fields lie 4 bytes
+    apart)."""
+    copy = os.path.join(scratch, "fontconfig")
+    shutil.copytree(FONT_CACHE, copy)
+    name = list_faces(copy, GO_FOLDER)
+    if not name or name == "crashed":
+        raise Skip(f"no sound font cache of {GO_FOLDER} in {FONT_CACHE}")
+    path = os.path.join(copy, os.path.basename(name))
+    with open(path, "rb") as f:
+        good = f.read()
+    for offset in range(64, len(good), 4):
+        bad = bytearray(good)
+        bad[offset] ^= 0x40
+        with open(path, "wb") as f:
+            f.write(bad)
+        if list_faces(copy, GO_FOLDER) == "crashed":
+            return copy
+    raise Skip("no one-bit damage of the Go folder's cache crashes fontconfig here")
+
+
 def run(program, scenario):
     name = os.path.basename(program)
     caption = expectations.of(program).caption
@@ -199,6 +265,22 @@ def run(program, scenario):
                         "not enough memory")
             elif scenario == "runtime-folder":
                 runtime_folder(session, program, dpy, caption)
+            elif scenario == "damaged-font-cache":
+                cache = damaged_font_cache(session.scratch)
+                try:
+                    argv = without(FONT_CACHE, [program], cache)
+                except Skipped as e:
+                    raise Skip(str(e))
+                proc = start(session, program, argv=argv)
+                try:
+                    window = main_window()
+                except Failure:
+                    raise Failure(f"no window; exit code {proc.poll()}")
+                err = finish(proc, dpy, window)
+                if err:
+                    raise Failure("it said: " + err)
+            elif scenario.startswith("unreadable-font"):
+                unreadable_fonts(session, program, dpy, caption, scenario)
             elif scenario == "destroyed-window":
                 proc = start(session, program)
                 window = main_window()
@@ -213,6 +295,31 @@ def run(program, scenario):
                     raise Failure(f"exit code {code}")
         finally:
             dpy.close()
+
+
+def unreadable_fonts(session, program, dpy, caption, scenario):
+    """The Go folder, or its files, kept from the pupil's user: the window opens, drawn in the
+    other designed faces, and one line says which folder or file cannot be read."""
+    uid = own_user()
+    copy = os.path.join(session.scratch, "fonts-go")
+    shutil.copytree(GO_FOLDER, copy)
+    if scenario == "unreadable-font-folder":
+        os.chmod(copy, 0o700)
+        words = ("Go", "may not open its folder " + GO_FOLDER)
+    else:
+        os.chmod(session.scratch, 0o755)
+        for name in os.listdir(copy):
+            os.chmod(os.path.join(copy, name), 0o600)
+        words = ("Go", "may not read its file " + GO_FOLDER + "/Go-")
+    as_pupil = ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", program]
+    try:
+        argv = without(GO_FOLDER, as_pupil, copy)
+    except Skipped as e:
+        raise Skip(str(e))
+    proc = start(session, program, argv=argv)
+    window = wait_for(lambda: windows_named(dpy, caption), "the main window")[0]
+    wait_for(lambda: windows_named(dpy, "Не хватает шрифтов"), "the box naming the fonts")
+    one_line(finish(proc, dpy, window), *words)
 
 
 def runtime_folder(session, program, dpy, caption):
