@@ -198,8 +198,9 @@ void TApplication::Initialize(std::string_view program_name) {
         // sets (QT_SCALE_FACTOR) still applies as given, and so does the policy's variable.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        detail::UseDesignedFonts();
+        // The limits first: reading the fonts already takes more stack than some leave.
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
+        detail::UseDesignedFonts();
         qt_ = StartToolkit(argc, argv);
         detail::AdaptToolkit(program_name, conditions);
     }

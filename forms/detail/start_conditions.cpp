@@ -126,6 +126,12 @@ StartConditions PrepareForToolkit(std::string_view program) {
                   "%.*s: cannot go on: %s; close other programs or raise the limit\n",
                   int(program.size()), program.data(), MemoryShortage().c_str());
     if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
+    if (const std::string low = RaiseStartLimits(); !low.empty()) {
+        std::fprintf(stderr, "%.*s: cannot start: %s; raise the limit\n", int(program.size()),
+                     program.data(), low.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     ChoosePlatform();
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.
