@@ -25,7 +25,12 @@ from session import Session
 SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silent-registry",
              "few-threads", "too-few-threads", "memory-600", "memory-85",
              "runtime-folder", "destroyed-window", "damaged-font-cache",
-             "unreadable-font-folder", "unreadable-font-files"]
+             "unreadable-font-folder", "unreadable-font-files", "scale-values", "no-platform-plugin",
+             "file-limit", "stack-limit"]
+
+# (variable, value): each left out in one line, the window opened at its designed size.
+OUTLANDISH_SCALES = [("QT_SCALE_FACTOR", v) for v in ("0", "nan", "inf", "1e30", "-3")] + [
+    ("QT_FONT_DPI", "100000")]
 
 # Where the window must show even though the bus says nothing: the program waits a second.
 SILENT_BUS_WINDOW_S = 4
@@ -43,11 +48,16 @@ class Skip(Exception):
     pass
 
 
-def limits(nproc=None, address_space_mib=None, uid=None):
+def limits(nproc=None, address_space_mib=None, uid=None, files=None, stack_kib=None):
     """A preexec_fn: the limits and, for a limit on processes, a user of its own (the root user
-    is exempt from that limit, and other users' processes would count against it)."""
+    is exempt from that limit, and other users' processes would count against it). `files` and
+    `stack_kib` are (soft, hard) pairs."""
     def apply():
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        if files:
+            resource.setrlimit(resource.RLIMIT_NOFILE, files)
+        if stack_kib:
+            resource.setrlimit(resource.RLIMIT_STACK, tuple(k * 1024 for k in stack_kib))
         if address_space_mib:
             size = address_space_mib << 20
             resource.setrlimit(resource.RLIMIT_AS, (size, size))
@@ -97,9 +107,9 @@ def one_line(err, *words):
         raise Failure(f"stderr is not one line saying {' '.join(words)!r}: {lines!r}")
 
 
-def refuses(session, program, preexec_fn, *words):
+def refuses(session, program, preexec_fn, *words, env=None):
     """The program cannot open its window: one line on stderr, code 1, promptly."""
-    proc = start(session, program, preexec_fn=preexec_fn)
+    proc = start(session, program, env=env, preexec_fn=preexec_fn)
     err = ended(proc, 1, "the program neither opened its window nor ended")
     one_line(err, *words)
     if "einstall" in err:
@@ -281,6 +291,34 @@ def run(program, scenario):
                     raise Failure("it said: " + err)
             elif scenario.startswith("unreadable-font"):
                 unreadable_fonts(session, program, dpy, caption, scenario)
+            elif scenario == "scale-values":
+                for variable, value in OUTLANDISH_SCALES:
+                    proc = start(session, program, env=dict(session.env, **{variable: value}))
+                    window = main_window()
+                    size = window.get_geometry()
+                    err = finish(proc, dpy, window)
+                    try:
+                        one_line(err, name, f"{variable}={value} is ignored")
+                        expected = expectations.of(program).client_size
+                        if (size.width, size.height) != tuple(expected):
+                            raise Failure(f"the window is {size.width} x {size.height}")
+                    except Failure as e:
+                        raise Failure(f"{variable}={value}: {e}")
+            elif scenario == "no-platform-plugin":
+                refuses(session, program, limits(), name, 'platform plugin "nonexistent" is not',
+                        "QT_QPA_PLATFORM", env=dict(session.env, QT_QPA_PLATFORM="nonexistent"))
+            elif scenario == "file-limit":
+                refuses(session, program, limits(files=(8, 8)), name, "8 files at once", "ulimit -n")
+                proc = start(session, program, preexec_fn=limits(files=(4, 1024)))
+                err = finish(proc, dpy, main_window())
+                if err:
+                    raise Failure("under a soft limit it said: " + err)
+            elif scenario == "stack-limit":
+                refuses(session, program, limits(stack_kib=(32, 32)), name, "stack", "ulimit -s")
+                proc = start(session, program, preexec_fn=limits(stack_kib=(16, 8192)))
+                err = finish(proc, dpy, main_window())
+                if err:
+                    raise Failure("under a soft limit it said: " + err)
             elif scenario == "destroyed-window":
                 proc = start(session, program)
                 window = main_window()
