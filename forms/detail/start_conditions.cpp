@@ -21,6 +21,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -222,6 +223,19 @@ QtMessageHandler handler_before = nullptr;
 // Qt's words for memory it could not have (an image, the window's buffer) are followed by many
 // lines about painters without a device; the first of them is preceded by the cause in words.
 void SayWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Once the accessibility bus has gone every key adds a line of Qt's; the toolkit does not
+    // find the bus again when it comes back.
+    static bool bus_lost = false;
+    if (text.startsWith(QLatin1String("QSpiApplication::keyEventError"))) {
+        if (!std::exchange(bus_lost, true)) {
+            std::fprintf(stderr,
+                         "%s: the accessibility bus has gone; a screen reader cannot read its "
+                         "window until the program is started again\n",
+                         running_program.c_str());
+            std::fflush(stderr);
+        }
+        return;
+    }
     static bool said = false;
     if (!said && (text.contains(QLatin1String("out of memory"), Qt::CaseInsensitive) ||
                   text.contains(QLatin1String("Cannot allocate memory")))) {
