@@ -165,20 +165,8 @@ public:
         at_ += 4;
         return v;
     }
-    std::optional<std::string> String() {
-        const auto n = Uint32();
-        if (!n || !Has(std::size_t(*n) + 1)) return std::nullopt;
-        std::string s(bytes_.substr(at_, *n));
-        at_ += *n + 1;
-        return s;
-    }
-    std::optional<std::string> Signature() {
-        const auto n = Byte();
-        if (!n || !Has(std::size_t(*n) + 1)) return std::nullopt;
-        std::string s(bytes_.substr(at_, *n));
-        at_ += *n + 1;
-        return s;
-    }
+    std::optional<std::string> String() { return Text(Uint32()); }
+    std::optional<std::string> Signature() { return Text(Byte()); }
     // A string, an object path, a signature or a 32-bit number as text; false for others.
     bool Value(char type, std::string& out) {
         std::optional<std::string> s;
@@ -194,6 +182,15 @@ public:
     }
 
 private:
+    // `length` bytes and the NUL that ends them.
+    template <typename Length>
+    std::optional<std::string> Text(std::optional<Length> length) {
+        if (!length || !Has(std::size_t(*length) + 1)) return std::nullopt;
+        std::string s(bytes_.substr(at_, *length));
+        at_ += std::size_t(*length) + 1;
+        return s;
+    }
+
     std::string_view bytes_;
     bool little_;
     std::size_t at_ = 0;

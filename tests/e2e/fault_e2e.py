@@ -28,6 +28,13 @@ SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silen
              "unreadable-font-folder", "unreadable-font-files", "scale-values", "no-platform-plugin",
              "file-limit", "stack-limit"]
 
+# Hard limits too low for a start, refused in one line with these words; soft limits as low,
+# raised by the program itself.
+HARD_LIMITS = {
+    "file-limit": ({"files": (8, 8)}, ("8 files at once", "ulimit -n"), {"files": (4, 1024)}),
+    "stack-limit": ({"stack_kib": (32, 32)}, ("stack", "ulimit -s"), {"stack_kib": (16, 8192)}),
+}
+
 # (variable, value): each left out in one line, the window opened at its designed size.
 OUTLANDISH_SCALES = [("QT_SCALE_FACTOR", v) for v in ("0", "nan", "inf", "1e30", "-3")] + [
     ("QT_FONT_DPI", "100000")]
@@ -307,18 +314,13 @@ def run(program, scenario):
             elif scenario == "no-platform-plugin":
                 refuses(session, program, limits(), name, 'platform plugin "nonexistent" is not',
                         "QT_QPA_PLATFORM", env=dict(session.env, QT_QPA_PLATFORM="nonexistent"))
-            elif scenario == "file-limit":
-                refuses(session, program, limits(files=(8, 8)), name, "8 files at once", "ulimit -n")
-                proc = start(session, program, preexec_fn=limits(files=(4, 1024)))
+            elif scenario in HARD_LIMITS:
+                too_low, words, soft_only = HARD_LIMITS[scenario]
+                refuses(session, program, limits(**too_low), name, *words)
+                proc = start(session, program, preexec_fn=limits(**soft_only))
                 err = finish(proc, dpy, main_window())
                 if err:
-                    raise Failure("under a soft limit it said: " + err)
-            elif scenario == "stack-limit":
-                refuses(session, program, limits(stack_kib=(32, 32)), name, "stack", "ulimit -s")
-                proc = start(session, program, preexec_fn=limits(stack_kib=(16, 8192)))
-                err = finish(proc, dpy, main_window())
-                if err:
-                    raise Failure("under a soft limit it said: " + err)
+                    raise Failure("under a low soft limit it said: " + err)
             elif scenario == "destroyed-window":
                 proc = start(session, program)
                 window = main_window()
