@@ -340,6 +340,8 @@ private:
 
 constexpr std::string_view kLauncher = "org.a11y.Bus";
 constexpr std::string_view kLauncherPath = "/org/a11y/bus";
+constexpr const char* kLauncherSilent =
+    "the accessibility bus's launcher (at-spi-bus-launcher) does not answer";
 
 Reply LauncherStatus(BusClient& session, std::string_view property) {
     return session.Ask({kLauncher, kLauncherPath, "org.freedesktop.DBus.Properties", "Get",
@@ -428,10 +430,11 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
     const long long deadline = NowMs() + timeout_ms;
     AccessibilityBus found;
     std::string address(given);
-    if (address.empty() && !session_bus.empty()) {
+    if (address.empty()) {
+        // Without a session bus the toolkit looks for no accessibility bus at all.
         BusClient session(deadline);
-        if (session.Open(session_bus) == Answer::kReply &&
-            session
+        if (session.Open(session_bus) != Answer::kReply) return found;
+        if (session
                     .Ask({"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                           "NameHasOwner", {kLauncher}})
                     .value == "1") {
@@ -439,8 +442,7 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
             for (std::string_view property : {"ScreenReaderEnabled", "IsEnabled"}) {
                 const Reply r = LauncherStatus(session, property);
                 if (r.answer == Answer::kSilent) {
-                    found.silent = "the accessibility bus's launcher (at-spi-bus-launcher) does "
-                                   "not answer";
+                    found.silent = kLauncherSilent;
                     return found;
                 }
                 on = on || r.value == "1";
@@ -448,8 +450,7 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
             if (on && of_display.empty()) {
                 const Reply r = session.Ask({kLauncher, kLauncherPath, kLauncher, "GetAddress", {}});
                 if (r.answer == Answer::kSilent) {
-                    found.silent = "the accessibility bus's launcher (at-spi-bus-launcher) does "
-                                   "not answer";
+                    found.silent = kLauncherSilent;
                     return found;
                 }
                 address = r.value;

@@ -194,7 +194,7 @@ StartConditions PrepareForToolkit(std::string_view program) {
         c.accessibility_off = a11y.silent;
         // An address given spares the toolkit its unbounded calls to the launcher. One that
         // answers is left to the toolkit's own road: Qt 6.4 takes a given address for a bus
-        // without a screen reader. Without a session bus the toolkit looks for none at all.
+        // without a screen reader.
         if (!a11y.silent.empty()) setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
     }
     return c;
