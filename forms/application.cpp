@@ -141,15 +141,17 @@ QString CauseOfFailure(const std::vector<StartupMessage>& held, const QString& f
     const QString installed = available.match(fatal).captured(1);
     for (int i = 0; i < lines.size(); ++i) {
         if (const QRegularExpressionMatch m = missing.match(lines[i]); m.hasMatch()) {
-            QString why = QStringLiteral("Qt's platform plugin \"%1\" is not installed").arg(m.captured(1));
+            QString why =
+                QStringLiteral("Qt's platform plugin \"%1\" is not installed").arg(m.captured(1));
             if (qEnvironmentVariable("QT_QPA_PLATFORM") == m.captured(1))
                 why += QStringLiteral(" (QT_QPA_PLATFORM asks for it)");
             if (!installed.isEmpty()) why += QStringLiteral("; installed are: ") + installed;
             return why;
         }
         if (const QRegularExpressionMatch m = unloadable.match(lines[i]); m.hasMatch()) {
-            QString why = QStringLiteral("Qt's platform plugin \"%1\" is installed but does not start")
-                              .arg(m.captured(1));
+            QString why =
+                QStringLiteral("Qt's platform plugin \"%1\" is installed but does not start")
+                    .arg(m.captured(1));
             // What the plugin said as it failed comes before.
             for (int j = i - 1; j >= 0; --j) {
                 if (!lines[j].trimmed().isEmpty()) {

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include <array>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,20 +75,22 @@ void ShowMissing(const std::vector<Fault>& faults) {
     for (const Fault& f : faults) {
         const QString family = ToQString(f.face->family), path = ToQString(f.path);
         switch (f.fault) {
-        case FaceFault::kMissing:
-            missing += QStringLiteral("\n    %1 (пакет %2)").arg(family, ToQString(f.face->package));
-            packages += QLatin1Char(' ') + ToQString(f.face->package);
-            break;
-        case FaceFault::kFolderUnreadable:
-            unreadable += QStringLiteral("\n    %1: нет доступа к папке %2").arg(family, path);
-            break;
-        case FaceFault::kFileUnreadable:
-            unreadable += QStringLiteral("\n    %1: нет доступа к файлу %2").arg(family, path);
-            break;
-        case FaceFault::kNotTheFace:
-            unreadable += QStringLiteral("\n    %1: файл %2 повреждён или это другой шрифт (пакет %3)")
-                              .arg(family, path, ToQString(f.face->package));
-            break;
+            case FaceFault::kMissing:
+                missing +=
+                    QStringLiteral("\n    %1 (пакет %2)").arg(family, ToQString(f.face->package));
+                packages += QLatin1Char(' ') + ToQString(f.face->package);
+                break;
+            case FaceFault::kFolderUnreadable:
+                unreadable += QStringLiteral("\n    %1: нет доступа к папке %2").arg(family, path);
+                break;
+            case FaceFault::kFileUnreadable:
+                unreadable += QStringLiteral("\n    %1: нет доступа к файлу %2").arg(family, path);
+                break;
+            case FaceFault::kNotTheFace:
+                unreadable +=
+                    QStringLiteral("\n    %1: файл %2 повреждён или это другой шрифт (пакет %3)")
+                        .arg(family, path, ToQString(f.face->package));
+                break;
         }
     }
     QStringList parts;
@@ -100,8 +102,9 @@ void ShowMissing(const std::vector<Fault>& faults) {
                      .arg(unreadable);
     parts << QStringLiteral("Тексты могут не помещаться на свои места.");
     if (!packages.isEmpty())
-        parts.back() += QStringLiteral(" Администратор может установить шрифты командой\n"
-                                       "    sudo apt install%1")
+        parts.back() += QStringLiteral(
+                            " Администратор может установить шрифты командой\n"
+                            "    sudo apt install%1")
                             .arg(packages);
     // A child of the window it speaks of, so that no window manager or compositor puts it
     // behind that window.
@@ -122,19 +125,19 @@ void SayFault(const std::string& program, const Fault& f) {
     const std::string family(f.face->family), package(f.face->package);
     std::string what;
     switch (f.fault) {
-    case FaceFault::kMissing:
-        what = "(Debian package " + package + ") is not installed";
-        break;
-    case FaceFault::kFolderUnreadable:
-        what = "cannot be read: this user may not open its folder " + f.path;
-        break;
-    case FaceFault::kFileUnreadable:
-        what = "cannot be read: this user may not read its file " + f.path;
-        break;
-    case FaceFault::kNotTheFace:
-        what = "(Debian package " + package + ") is damaged or another face: " + f.path +
-               " is not the file it should be";
-        break;
+        case FaceFault::kMissing:
+            what = "(Debian package " + package + ") is not installed";
+            break;
+        case FaceFault::kFolderUnreadable:
+            what = "cannot be read: this user may not open its folder " + f.path;
+            break;
+        case FaceFault::kFileUnreadable:
+            what = "cannot be read: this user may not read its file " + f.path;
+            break;
+        case FaceFault::kNotTheFace:
+            what = "(Debian package " + package + ") is damaged or another face: " + f.path +
+                   " is not the file it should be";
+            break;
     }
     std::fprintf(stderr, "%s: the font \"%s\" %s; texts may not fit their places\n",
                  program.c_str(), family.c_str(), what.c_str());

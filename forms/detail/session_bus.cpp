@@ -68,7 +68,6 @@ bool UnixSocketOf(std::string_view addresses, sockaddr_un& socket_address, sockl
     return false;
 }
 
-
 std::string AuthRequest() {
     std::string hello(1, '\0');
     hello += "AUTH EXTERNAL ";
@@ -236,7 +235,10 @@ public:
             if (const Answer a = Receive(); a != Answer::kReply) return a;
         }
         if (!Send("BEGIN\r\n")) return Answer::kError;
-        return Ask({"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello",
+        return Ask({"org.freedesktop.DBus",
+                    "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus",
+                    "Hello",
                     {}})
             .answer;
     }
@@ -344,7 +346,10 @@ constexpr const char* kLauncherSilent =
     "the accessibility bus's launcher (at-spi-bus-launcher) does not answer";
 
 Reply LauncherStatus(BusClient& session, std::string_view property) {
-    return session.Ask({kLauncher, kLauncherPath, "org.freedesktop.DBus.Properties", "Get",
+    return session.Ask({kLauncher,
+                        kLauncherPath,
+                        "org.freedesktop.DBus.Properties",
+                        "Get",
                         {"org.a11y.Status", property}});
 }
 }  // namespace
@@ -402,13 +407,12 @@ std::string AccessibilityBusOfDisplay() {
     std::string address;
     if (!xcb_connection_has_error(x)) {
         constexpr std::string_view kName = "AT_SPI_BUS";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            x, xcb_intern_atom(x, 1, kName.size(), kName.data()), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, kName.size(), kName.data()), nullptr);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
         if (atom && atom->atom != XCB_ATOM_NONE && screen) {
             xcb_get_property_reply_t* property = xcb_get_property_reply(
-                x,
-                xcb_get_property(x, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
+                x, xcb_get_property(x, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
                 nullptr);
             if (property && property->format == 8)
                 address.assign(static_cast<const char*>(xcb_get_property_value(property)),
@@ -435,9 +439,12 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
         BusClient session(deadline);
         if (session.Open(session_bus) != Answer::kReply) return found;
         if (session
-                    .Ask({"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                          "NameHasOwner", {kLauncher}})
-                    .value == "1") {
+                .Ask({"org.freedesktop.DBus",
+                      "/org/freedesktop/DBus",
+                      "org.freedesktop.DBus",
+                      "NameHasOwner",
+                      {kLauncher}})
+                .value == "1") {
             bool on = false;
             for (std::string_view property : {"ScreenReaderEnabled", "IsEnabled"}) {
                 const Reply r = LauncherStatus(session, property);
@@ -448,7 +455,8 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
                 on = on || r.value == "1";
             }
             if (on && of_display.empty()) {
-                const Reply r = session.Ask({kLauncher, kLauncherPath, kLauncher, "GetAddress", {}});
+                const Reply r =
+                    session.Ask({kLauncher, kLauncherPath, kLauncher, "GetAddress", {}});
                 if (r.answer == Answer::kSilent) {
                     found.silent = kLauncherSilent;
                     return found;
@@ -468,8 +476,11 @@ AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view s
     // One that cannot be reached fails the toolkit's connection at once.
     if (opened == Answer::kError) return found;
     // Any reply will do, an error included: only silence would hold the window up.
-    if (bus.Ask({"org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.freedesktop.DBus.Peer",
-                 "Ping", {}})
+    if (bus.Ask({"org.a11y.atspi.Registry",
+                 "/org/a11y/atspi/registry",
+                 "org.freedesktop.DBus.Peer",
+                 "Ping",
+                 {}})
             .answer == Answer::kSilent) {
         found.silent = "the accessibility registry (at-spi2-registryd) does not answer";
         return found;

@@ -15,8 +15,8 @@
 namespace {
 
 using forms::detail::DesignedFontFiles;
-using forms::detail::FontConfigurationOf;
 using forms::detail::FaceFault;
+using forms::detail::FontConfigurationOf;
 using forms::detail::FontFile;
 using forms::detail::UnusableFace;
 
@@ -79,8 +79,12 @@ TEST(FontConfiguration, AFaceThatCannotBeDrawnIsLeftOutAndNamed) {
         {"the bold face listed as the regular one",
          {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf"},
          FaceFault::kNotTheFace},
-        {"an optional face missing", {"Noto Sans", "/no/NotoSans-Regular.ttf", true}, FaceFault::kMissing},
-        {"an optional face that is no font", {"Noto Sans", "/etc/passwd", true}, FaceFault::kNotTheFace},
+        {"an optional face missing",
+         {"Noto Sans", "/no/NotoSans-Regular.ttf", true},
+         FaceFault::kMissing},
+        {"an optional face that is no font",
+         {"Noto Sans", "/etc/passwd", true},
+         FaceFault::kNotTheFace},
     };
     for (const auto& c : cases) {
         const std::vector<FontFile> files{first, c.face};

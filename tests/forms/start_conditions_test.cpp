@@ -134,7 +134,8 @@ TEST(StartConditions, ALostAccessibilityBusIsSaidOnce) {
     forms::detail::AdaptToolkit("quiz-test", conditions);
     testing::internal::CaptureStderr();
     for (int key = 0; key < 3; ++key)
-        qWarning() << "QSpiApplication::keyEventError " << "org.freedesktop.DBus.Error.Disconnected"
+        qWarning() << "QSpiApplication::keyEventError "
+                   << "org.freedesktop.DBus.Error.Disconnected"
                    << "Not connected to D-Bus server";
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said,
