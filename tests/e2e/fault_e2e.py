@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Starts a real program under the faults a school lab meets: a session bus that takes the
-connection and never answers, an accessibility bus, its launcher or its registry stopped, a user allowed few or too few threads, little memory, a missing or
-unusable runtime folder, and a main window destroyed by another client. It must open its window
+connection and never answers, an accessibility bus, its launcher or its registry stopped, a user
+allowed few or too few threads, little memory, low limits on open files and stack, a missing or
+unusable runtime folder, a damaged font cache, unreadable font files, outlandish scale factors,
+a missing platform plugin, and a main window destroyed by another client. It must open its window
 promptly or say in one line why it cannot, write nothing, and end with code 0 when its window
 goes. One scenario a run: fault_e2e.py PROGRAM [SCENARIO]."""
 
@@ -25,8 +27,8 @@ from session import Session
 SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silent-registry",
              "few-threads", "too-few-threads", "memory-600", "memory-85",
              "runtime-folder", "destroyed-window", "damaged-font-cache",
-             "unreadable-font-folder", "unreadable-font-files", "scale-values", "no-platform-plugin",
-             "file-limit", "stack-limit"]
+             "unreadable-font-folder", "unreadable-font-files", "scale-values",
+             "no-platform-plugin", "file-limit", "stack-limit"]
 
 # Hard limits too low for a start, refused in one line with these words; soft limits as low,
 # raised by the program itself.
@@ -199,11 +201,13 @@ fc.FcConfigAppFontAddDir(config, sys.argv[2].encode())
 objects = ctypes.c_void_p(fc.FcObjectSetBuild(b"family", b"weight", b"charset", b"lang", None))
 fonts = ctypes.c_void_p(fc.FcFontList(config, ctypes.c_void_p(fc.FcPatternCreate()), objects))
 class Set(ctypes.Structure):
-    _fields_ = [("nfont", ctypes.c_int), ("sfont", ctypes.c_int), ("fonts", ctypes.POINTER(ctypes.c_void_p))]
+    _fields_ = [("nfont", ctypes.c_int), ("sfont", ctypes.c_int),
+                ("fonts", ctypes.POINTER(ctypes.c_void_p))]
 found = ctypes.cast(fonts, ctypes.POINTER(Set)).contents
 charset = ctypes.c_void_p()
 for i in range(found.nfont):
-    if fc.FcPatternGetCharSet(ctypes.c_void_p(found.fonts[i]), b"charset", 0, ctypes.byref(charset)) == 0:
+    font = ctypes.c_void_p(found.fonts[i])
+    if fc.FcPatternGetCharSet(font, b"charset", 0, ctypes.byref(charset)) == 0:
         fc.FcCharSetCount(charset)
 """
 
