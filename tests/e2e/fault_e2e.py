@@ -148,10 +148,16 @@ def accessibility_process(session, which):
     """The pid of the accessibility bus's daemon, launcher or registry (started for the
     purpose)."""
     if which == "registry":
-        subprocess.run(["gdbus", "call", "--address", session.a11y_address, "--dest",
-                        "org.a11y.atspi.Registry", "--object-path", "/org/a11y/atspi/registry",
-                        "--method", "org.freedesktop.DBus.Peer.Ping"], check=True,
-                       stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+        import gi
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio
+        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        bus = Gio.DBusConnection.new_for_address_sync(session.a11y_address, flags, None, None)
+        bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                      "org.freedesktop.DBus.Peer", "Ping", None, None, Gio.DBusCallFlags.NONE,
+                      TIMEOUT * 1000, None)
+        bus.close_sync(None)
     for pid, (name, cmdline) in session_processes(session).items():
         if which == "launcher" and name.startswith("at-spi-bus-laun"):
             return pid
