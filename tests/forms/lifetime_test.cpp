@@ -74,8 +74,9 @@ TEST(Lifetime, AWindowIsDestroyedWithTheFocusInside) {
     }
 }
 
-// Each opening of a message box leaves nothing behind: the style's images of its button were
-// kept, about 18.5 KB an opening, up to the image cache's limit.
+// Each opening of a message box keeps none of its images: the style's images of its button were
+// kept, 7.5 KB an opening here, up to the image cache's limit. (The cache's names for them, some
+// 0.6 KB an opening, go with its next flush, 30 s on.)
 TEST(Lifetime, AMessageBoxKeepsNothingOnceClosed) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "the heap is counted by glibc's own allocator";
