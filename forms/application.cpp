@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -124,6 +126,49 @@ std::string starting_program;
 QtMessageHandler handler_before_start = nullptr;
 std::vector<StartupMessage> held_messages;
 
+// The cause the toolkit's fatal words hold, on one line: its platform plugin's own words stand in
+// for its advice to reinstall, which fixes nothing here.
+QString CauseOfFailure(const std::vector<StartupMessage>& held, const QString& fatal) {
+    static const QRegularExpression missing(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression unloadable(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\n]*?)\\.?\\s*$"));
+    QStringList lines;
+    for (const StartupMessage& m : held) lines << m.text.split(QLatin1Char('\n'));
+    lines << fatal.split(QLatin1Char('\n'));
+    const QString installed = available.match(fatal).captured(1);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (const QRegularExpressionMatch m = missing.match(lines[i]); m.hasMatch()) {
+            QString why =
+                QStringLiteral("Qt's platform plugin \"%1\" is not installed").arg(m.captured(1));
+            if (qEnvironmentVariable("QT_QPA_PLATFORM") == m.captured(1))
+                why += QStringLiteral(" (QT_QPA_PLATFORM asks for it)");
+            if (!installed.isEmpty()) why += QStringLiteral("; installed are: ") + installed;
+            return why;
+        }
+        if (const QRegularExpressionMatch m = unloadable.match(lines[i]); m.hasMatch()) {
+            QString why =
+                QStringLiteral("Qt's platform plugin \"%1\" is installed but does not start")
+                    .arg(m.captured(1));
+            // What the plugin said as it failed comes before.
+            for (int j = i - 1; j >= 0; --j) {
+                if (!lines[j].trimmed().isEmpty()) {
+                    why += QStringLiteral(": ") + lines[j].trimmed();
+                    break;
+                }
+            }
+            return why;
+        }
+    }
+    for (const QString& line : lines) {
+        const QString words = line.trimmed();
+        if (!words.isEmpty() && !words.contains(QLatin1String("einstall"))) return words;
+    }
+    return QStringLiteral("the toolkit (Qt) could not start");
+}
+
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
         if (!detail::IsStartupNoise(text)) held_messages.push_back({type, context.category, text});
@@ -143,12 +188,35 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
                      "%s: cannot open its window: no display to show it on (is DISPLAY set "
                      "and the display server running?)\n",
                      starting_program.c_str());
-    } else {  // say what the toolkit said, on one line
+    } else {
         std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(),
-                     qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+                     qPrintable(CauseOfFailure(held_messages, text)));
     }
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// Scales the toolkit takes as given: 0, nan or inf leave it without a window, a negative one with
+// a window of one pixel, a huge one drawing a window no screen holds for good.
+void LeaveOutOutlandishScales(std::string_view program) {
+    struct Range {
+        const char* variable;
+        double low, high;
+        const char* what;
+    };
+    for (const Range& r : {Range{"QT_SCALE_FACTOR", 0.5, 8, "a scale factor"},
+                           Range{"QT_FONT_DPI", 48, 960, "a font DPI"}}) {
+        const QByteArray value = qgetenv(r.variable).trimmed();
+        if (value.isEmpty()) continue;
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        if (ok && std::isfinite(v) && v >= r.low && v <= r.high) continue;
+        std::fprintf(stderr, "%.*s: %s=%.40s is ignored: %s lies between %g and %g\n",
+                     int(program.size()), program.data(), r.variable, value.constData(), r.what,
+                     r.low, r.high);
+        std::fflush(stderr);
+        qunsetenv(r.variable);
+    }
 }
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
@@ -198,8 +266,10 @@ void TApplication::Initialize(std::string_view program_name) {
         // sets (QT_SCALE_FACTOR) still applies as given, and so does the policy's variable.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        detail::UseDesignedFonts();
+        LeaveOutOutlandishScales(program_name);
+        // The limits first: reading the fonts already takes more stack than some leave.
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
+        detail::UseDesignedFonts();
         qt_ = StartToolkit(argc, argv);
         detail::AdaptToolkit(program_name, conditions);
     }

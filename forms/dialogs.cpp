@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
 
@@ -73,6 +74,9 @@ int ShowInformation(std::string_view message, const QPoint* at) {
         }
     });
     box.exec();
+    // The style keeps images of each box's button under keys no later box draws with again: some
+    // 18 KB an opening, up to the cache's limit of 10 MB.
+    QPixmapCache::clear();
     return mrOk;
 }
 }  // namespace

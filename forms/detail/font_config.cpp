@@ -1,12 +1,15 @@
 #include "forms/detail/font_config.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #if QUIZ_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -17,16 +20,13 @@ namespace forms::detail {
 namespace {
 
 // Every program draws Go and Liberation Serif, and its package depends on them; only some draw
-// DejaVu Sans and Noto Sans. Noto's folder holds hundreds of faces, and its cache would be read
-// whole (440 kB of memory) for two of them: those two files are read instead (2.3 M
-// instructions). Each face is taken from the first of its places that holds it: Liberation 2
-// moved from liberation2/ (Debian 12) to liberation/ (Debian 13).
+// DejaVu Sans and Noto Sans. Each face is taken from the first of its places that holds it:
+// Liberation 2 moved from liberation2/ (Debian 12) to liberation/ (Debian 13).
 struct DesignedFace {
     std::string_view family;
     bool bold;
     std::array<std::string_view, 2> places;  // an empty one is no place
     bool optional = false;
-    bool from_cache = true;
 };
 
 constexpr std::array<DesignedFace, 8> kDesignedFaces{{
@@ -34,8 +34,8 @@ constexpr std::array<DesignedFace, 8> kDesignedFaces{{
     {"Go", true, {"/usr/share/fonts/fonts-go/Go-Bold.ttf"}},
     {"DejaVu Sans", false, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, true},
     {"DejaVu Sans", true, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}, true},
-    {"Noto Sans", false, {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}, true, false},
-    {"Noto Sans", true, {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}, true, false},
+    {"Noto Sans", false, {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}, true},
+    {"Noto Sans", true, {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}, true},
     {"Liberation Serif",
      false,
      {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
@@ -57,6 +57,24 @@ bool IsFile(std::string_view path) {
 }
 
 #if QUIZ_FONTCONFIG
+std::string Folder(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
+
+// What keeps the file from being read, if anything, in the words of a lab's administrator.
+std::optional<UnusableFace> Unreadable(const FontFile& file) {
+    const std::string path(file.path);
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0) {
+        if (!path.empty() && errno == EACCES)
+            return UnusableFace{file.family, FaceFault::kFolderUnreadable, Folder(path)};
+        return UnusableFace{file.family, FaceFault::kMissing, path};
+    }
+    if (!S_ISREG(info.st_mode)) return UnusableFace{file.family, FaceFault::kMissing, path};
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return UnusableFace{file.family, FaceFault::kFileUnreadable, path};
+    close(fd);
+    return std::nullopt;
+}
+
 // The system's choices of how faces are rendered, as its administrator linked them into
 // conf.d: antialiasing, hinting, sub-pixel order, LCD filter (Debian 12 leaves the sub-pixel
 // order unset, Debian 13 sets none). The other rules (aliases, other families, bitmap fonts,
@@ -72,15 +90,6 @@ constexpr std::array<std::string_view, 18> kRenderingRules{
 
 const FcChar8* Fc(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
 
-std::string Folder(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
-
-// Whether the configuration's cache holds `folder` as it is now.
-bool Cached(FcConfig* config, const std::string& folder) {
-    FcCache* cache = FcDirCacheLoad(Fc(folder), config, nullptr);
-    if (cache) FcDirCacheUnload(cache);
-    return cache != nullptr;
-}
-
 bool HasFamily(FcPattern* font, std::string_view family) {
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
@@ -89,29 +98,52 @@ bool HasFamily(FcPattern* font, std::string_view family) {
     return false;
 }
 
-// Each file once, and each the face it is listed as, by the family and weight it names itself:
-// a file of another face at a designed path is refused, not drawn in its place.
-bool HoldsEachFaceOnce(FcConfig* config, std::span<const FontFile> files) {
+// Whether the configuration holds `file` once, as the face it is listed as by the family and
+// weight it names itself: a file of another face at a designed path is not drawn in its place.
+bool HoldsFaceOnce(FcConfig* config, const FontFile& file) {
     FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
-    if (!set || set->nfont != static_cast<int>(files.size())) return false;
-    for (const FontFile& file : files) {
-        int found = 0;
-        for (int i = 0; i < set->nfont; ++i) {
-            FcPattern* font = set->fonts[i];
-            FcChar8* path = nullptr;
-            int weight = 0;
-            if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch ||
-                file.path != reinterpret_cast<const char*>(path))
-                continue;
-            if (!HasFamily(font, file.family) ||
-                FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) != FcResultMatch ||
-                (weight >= FC_WEIGHT_DEMIBOLD) != file.bold)
-                return false;
-            ++found;
-        }
-        if (found != 1) return false;
+    int found = 0;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcPattern* font = set->fonts[i];
+        FcChar8* path = nullptr;
+        int weight = 0;
+        if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch ||
+            file.path != reinterpret_cast<const char*>(path))
+            continue;
+        if (!HasFamily(font, file.family) ||
+            FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) != FcResultMatch ||
+            (weight >= FC_WEIGHT_DEMIBOLD) != file.bold)
+            return false;
+        ++found;
     }
-    return true;
+    return found == 1;
+}
+
+// The rules only, no fonts: the system's rendering rules for the designed faces.
+FcConfig* EmptyConfiguration() {
+    std::string xml = "<fontconfig>";
+    for (std::string_view rules : kRenderingRules)
+        xml += "<include ignore_missing=\"yes\">/etc/fonts/conf.d/" + std::string(rules) +
+               ".conf</include>";
+    xml += "</fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    if (config && !FcConfigParseAndLoadFromMemory(config, Fc(xml), FcTrue)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+// A configuration of `files`, each read (about a million instructions each); those that are not
+// the face they are listed as are named in `wrong`.
+FcConfig* ConfigurationReading(const std::vector<FontFile>& files, std::vector<FontFile>& wrong) {
+    FcConfig* config = EmptyConfiguration();
+    if (!config) return nullptr;
+    for (const FontFile& file : files) FcConfigAppFontAddFile(config, Fc(std::string(file.path)));
+    for (const FontFile& file : files) {
+        if (!HoldsFaceOnce(config, file)) wrong.push_back(file);
+    }
+    return config;
 }
 #endif
 
@@ -127,62 +159,40 @@ std::vector<FontFile> DesignedFontFiles() {
                 break;
             }
         }
-        files.push_back({.family = face.family,
-                         .path = path,
-                         .optional = face.optional,
-                         .from_cache = face.from_cache,
-                         .bold = face.bold});
+        files.push_back(
+            {.family = face.family, .path = path, .optional = face.optional, .bold = face.bold});
     }
     return files;
 }
 
 #if QUIZ_FONTCONFIG
 
-FcConfig* FontConfigurationOf(std::span<const FontFile> all, std::string_view cache_dir) {
+FcConfig* FontConfigurationOf(std::span<const FontFile> all, std::vector<UnusableFace>* unusable) {
+    std::vector<UnusableFace> left_out;
     std::vector<FontFile> files;
     for (const FontFile& file : all) {
-        // (A folder would be scanned whole.)
-        if (IsFile(file.path)) {
+        if (std::optional<UnusableFace> why = Unreadable(file))
+            left_out.push_back(*why);
+        else
             files.push_back(file);
-        } else if (!file.optional) {
-            return nullptr;
+    }
+    std::vector<FontFile> wrong;
+    FcConfig* config = files.empty() ? nullptr : ConfigurationReading(files, wrong);
+    if (config && !wrong.empty()) {
+        // Made again without them: a file that is no font, or another face, has no place here.
+        for (const FontFile& file : wrong) {
+            left_out.push_back({file.family, FaceFault::kNotTheFace, std::string(file.path)});
+            std::erase_if(files, [&](const FontFile& f) { return f.path == file.path; });
+        }
+        FcConfigDestroy(config);
+        std::vector<FontFile> still_wrong;
+        config = files.empty() ? nullptr : ConfigurationReading(files, still_wrong);
+        if (config && !still_wrong.empty()) {
+            FcConfigDestroy(config);
+            config = nullptr;
         }
     }
-    // Folders are read from the system's cache, where only the designed files are accepted; the
-    // cache is only read, never written. From fontconfig 2.15 on a glob's "*" stops at a slash,
-    // so each folder's files are rejected by a glob of their own.
-    std::string xml = "<fontconfig><cachedir>" + std::string(cache_dir) + "</cachedir>";
-    xml += "<selectfont><acceptfont>";
-    for (const FontFile& file : files) xml += "<glob>" + std::string(file.path) + "</glob>";
-    xml += "</acceptfont><rejectfont><glob>*</glob>";
-    std::set<std::string> folders;
-    for (const FontFile& file : files) folders.insert(Folder(file.path));
-    for (const std::string& folder : folders) xml += "<glob>" + folder + "/*</glob>";
-    xml += "</rejectfont></selectfont>";
-    for (std::string_view rules : kRenderingRules)
-        xml += "<include ignore_missing=\"yes\">/etc/fonts/conf.d/" + std::string(rules) +
-               ".conf</include>";
-    xml += "</fontconfig>";
-    FcConfig* config = FcConfigCreate();
-    if (!config) return nullptr;
-    bool whole = FcConfigParseAndLoadFromMemory(config, Fc(xml), FcTrue);
-    std::set<std::string> cached;
-    for (const FontFile& file : files) {
-        if (whole && file.from_cache && Cached(config, Folder(file.path)))
-            cached.insert(Folder(file.path));
-    }
-    for (const std::string& folder : cached)
-        whole = whole && FcConfigAppFontAddDir(config, Fc(folder));
-    // The others, and all where the cache is not current, are read from their files (about a
-    // million instructions each).
-    for (const FontFile& file : files) {
-        if (!cached.contains(Folder(file.path)))
-            whole = whole && FcConfigAppFontAddFile(config, Fc(std::string(file.path)));
-    }
-    if (!whole || !HoldsEachFaceOnce(config, files)) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
+    if (unusable) *unusable = std::move(left_out);
     return config;
 }
 
@@ -196,14 +206,9 @@ bool UseDesignedFonts() {
             return false;
         }
     }
-    const std::vector<FontFile> files = DesignedFontFiles();
-    FcConfig* config = FontConfigurationOf(files, kSystemCache);
-    if (!config) {
-        for (const FontFile& file : files) {
-            if (!file.optional && !IsFile(file.path)) choice.absent.insert(file.family);
-        }
-        return false;
-    }
+    FcConfig* config = FontConfigurationOf(DesignedFontFiles(), &choice.unusable);
+    // With none of the designed files the system's fonts are better than none.
+    if (!config) return false;
     // Current before the toolkit's FcInit, which then loads neither the system's rules nor its
     // font list: half of what a start costs, and no other package's same-named family can
     // stand in for a designed face.
@@ -214,7 +219,9 @@ bool UseDesignedFonts() {
 
 #else
 
-FcConfig* FontConfigurationOf(std::span<const FontFile>, std::string_view) { return nullptr; }
+FcConfig* FontConfigurationOf(std::span<const FontFile>, std::vector<UnusableFace>*) {
+    return nullptr;
+}
 bool UseDesignedFonts() { return false; }
 
 #endif

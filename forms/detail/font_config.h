@@ -2,8 +2,8 @@
 
 // The process's own font configuration: only the files of the faces the designs are drawn in.
 
-#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,25 +14,30 @@ namespace forms::detail {
 struct FontFile {
     std::string_view family;
     std::string_view path;
-    // Drawn by some programs only: when it is missing it is left out, and a program that draws
-    // it names it (the missing-font check of fonts.cpp).
+    // Drawn by some programs only: their packages do not depend on it.
     bool optional = false;
-    bool from_cache = true;  // taken from the system's font cache of its folder, where current
-    bool bold = false;       // the weight the file must name itself, with its family
+    bool bold = false;  // the weight the file must name itself, with its family
 };
 
 // The files of every designed face (fonts.cpp maps the designs' fonts to these families), each
 // where this release's Debian package puts it; a face found nowhere has its first place.
 std::vector<FontFile> DesignedFontFiles();
 
-// Where Debian keeps fontconfig's cache of the system's font folders.
-inline constexpr std::string_view kSystemCache = "/var/cache/fontconfig";
+// Why a designed face's file is not drawn.
+enum class FaceFault { kMissing, kFolderUnreadable, kFileUnreadable, kNotTheFace };
 
-// A fontconfig configuration that knows `files` and nothing else, rendered by the rules the
-// system's configuration applies to them; null when a file that is not optional is missing, or
-// a file is not the face it is listed as. The files are taken
-// from the cache in `cache_dir` where it is current, else read. The caller owns the result.
-FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::string_view cache_dir);
+struct UnusableFace {
+    std::string_view family;
+    FaceFault fault;
+    std::string path;  // the file, or for kFolderUnreadable its folder
+};
+
+// A fontconfig configuration that knows the usable `files` and nothing else, rendered by the
+// rules the system's configuration applies to them. Each file is read itself, never taken from a
+// font cache (a damaged cache crashes whoever lists its faces). A file that is missing, cannot
+// be read or is not the face it is listed as is left out and named in `unusable`. Null where no
+// file is usable. The caller owns the result.
+FcConfig* FontConfigurationOf(std::span<const FontFile> files, std::vector<UnusableFace>* unusable);
 
 // Before the toolkit starts. Returns whether the designed faces' configuration became the
 // process's; if not, the toolkit loads the system's.
@@ -42,7 +47,7 @@ bool UseDesignedFonts();
 struct FontChoice {
     bool designed = false;        // the designed faces' configuration is the process's
     bool chosen_outside = false;  // FONTCONFIG_FILE or the like named another
-    std::set<std::string_view> absent;  // families of every program whose files are nowhere
+    std::vector<UnusableFace> unusable;  // the designed files left out, and why
 };
 const FontChoice& FontsChosen();
 

@@ -21,6 +21,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -126,6 +127,12 @@ StartConditions PrepareForToolkit(std::string_view program) {
                   "%.*s: cannot go on: %s; close other programs or raise the limit\n",
                   int(program.size()), program.data(), MemoryShortage().c_str());
     if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
+    if (const std::string low = RaiseStartLimits(); !low.empty()) {
+        std::fprintf(stderr, "%.*s: cannot start: %s; raise the limit\n", int(program.size()),
+                     program.data(), low.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     ChoosePlatform();
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.
@@ -178,8 +185,18 @@ StartConditions PrepareForToolkit(std::string_view program) {
     } else if (bus && BusIsSilent(bus, kBusAnswerMs)) {
         c.accessibility_off = "the session bus does not answer";
     }
-    if (!c.accessibility_off.empty())
+    if (!c.accessibility_off.empty()) {
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    } else {
+        const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+        const AccessibilityBus a11y = FindAccessibilityBus(
+            given ? given : "", bus ? bus : "", AccessibilityBusOfDisplay(), kBusAnswerMs);
+        c.accessibility_off = a11y.silent;
+        // An address given spares the toolkit its unbounded calls to the launcher. One that
+        // answers is left to the toolkit's own road: Qt 6.4 takes a given address for a bus
+        // without a screen reader.
+        if (!a11y.silent.empty()) setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
+    }
     return c;
 }
 
@@ -206,6 +223,19 @@ QtMessageHandler handler_before = nullptr;
 // Qt's words for memory it could not have (an image, the window's buffer) are followed by many
 // lines about painters without a device; the first of them is preceded by the cause in words.
 void SayWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Once the accessibility bus has gone every key adds a line of Qt's; the toolkit does not
+    // find the bus again when it comes back.
+    static bool bus_lost = false;
+    if (text.startsWith(QLatin1String("QSpiApplication::keyEventError"))) {
+        if (!std::exchange(bus_lost, true)) {
+            std::fprintf(stderr,
+                         "%s: the accessibility bus has gone; a screen reader cannot read its "
+                         "window until the program is started again\n",
+                         running_program.c_str());
+            std::fflush(stderr);
+        }
+        return;
+    }
     static bool said = false;
     if (!said && (text.contains(QLatin1String("out of memory"), Qt::CaseInsensitive) ||
                   text.contains(QLatin1String("Cannot allocate memory")))) {

@@ -44,6 +44,21 @@ std::string BusSocketOf(std::string_view addresses);
 // once.
 bool BusIsSilent(std::string_view addresses, int timeout_ms);
 
+// The accessibility bus the toolkit would connect to, read from the X11 root window's
+// AT_SPI_BUS property; empty where the platform is not X11 or the property is not set.
+std::string AccessibilityBusOfDisplay();
+
+struct AccessibilityBus {
+    std::string address;  // one that answers, registry included; empty where none is known
+    std::string silent;   // what does not answer within the wait, or empty
+};
+
+// Follows the toolkit's way to its accessibility bus (the address `given` in AT_SPI_BUS_ADDRESS,
+// the launcher on `session_bus`, the display's property `of_display`), every step within
+// timeout_ms in all.
+AccessibilityBus FindAccessibilityBus(std::string_view given, std::string_view session_bus,
+                                      std::string_view of_display, int timeout_ms);
+
 // Ends the event loop (exit code 0) when another client destroys `window`'s native window.
 void EndWhenDestroyedOutside(QWidget* window);
 

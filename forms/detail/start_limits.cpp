@@ -82,6 +82,41 @@ bool LimitsCouldBite() {
     return few_processes || little_memory;
 }
 
+namespace {
+// What a start takes, measured with room to spare: the window opened with 9 files open at once
+// (GLib aborts with fewer) and a 64 KiB stack (it crashes with 32 KiB); a screen reader's
+// buses, the font files and the quiz's own work take more.
+constexpr rlim_t kFilesNeeded = 32;
+constexpr rlim_t kStackNeeded = 256 * 1024;
+
+// Raises the soft limit to `needed` where the hard one allows; false where it does not.
+bool Raise(int resource, rlim_t needed, rlim_t& limit) {
+    rlimit r{};
+    if (getrlimit(resource, &r) != 0 || r.rlim_cur == RLIM_INFINITY || r.rlim_cur >= needed)
+        return true;
+    const rlim_t wanted = r.rlim_max == RLIM_INFINITY || r.rlim_max >= needed ? needed : r.rlim_max;
+    if (wanted > r.rlim_cur) {
+        r.rlim_cur = wanted;
+        setrlimit(resource, &r);
+    }
+    limit = wanted;
+    return wanted >= needed;
+}
+}  // namespace
+
+std::string RaiseStartLimits() {
+    rlim_t limit = 0;
+    if (!Raise(RLIMIT_NOFILE, kFilesNeeded, limit)) {
+        return "it may open only " + std::to_string(limit) + " files at once, and it needs " +
+               std::to_string(kFilesNeeded) + " (ulimit -n)";
+    }
+    if (!Raise(RLIMIT_STACK, kStackNeeded, limit)) {
+        return "its stack is limited to " + std::to_string(limit / 1024) + " KiB, and it needs " +
+               std::to_string(kStackNeeded / 1024) + " KiB (ulimit -s)";
+    }
+    return {};
+}
+
 bool MemoryIsShort(std::size_t room) {
     void* p = mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return true;

@@ -25,6 +25,10 @@ std::string MemoryShortage();
 // Whether a limit on processes or address space is set low enough to be worth counting.
 bool LimitsCouldBite();
 
+// Raises the soft limits on open files and on the stack to what a start needs, where the hard
+// limits allow; what they keep too low, in words, or empty.
+std::string RaiseStartLimits();
+
 // Whether the process could not take `room` more bytes of address space (by default a few
 // more libraries' worth).
 bool MemoryIsShort(std::size_t room = 32u << 20);

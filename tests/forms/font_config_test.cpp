@@ -15,9 +15,10 @@
 namespace {
 
 using forms::detail::DesignedFontFiles;
+using forms::detail::FaceFault;
 using forms::detail::FontConfigurationOf;
 using forms::detail::FontFile;
-using forms::detail::kSystemCache;
+using forms::detail::UnusableFace;
 
 bool ConfigurationChosenOutside() {
     for (const char* v : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
@@ -59,61 +60,51 @@ TEST(FontConfiguration, TheProgramsKnowOnlyTheDesignedFiles) {
     EXPECT_EQ(listed, families);
 }
 
-// A face every program draws missing, unreadable or not the face it is listed as, and the whole
-// configuration is refused, so the system's configuration and the missing-font check take over.
-// A face only some programs draw is left out when missing; the programs that draw it name it.
-TEST(FontConfiguration, AMissingFaceLeavesTheSystemConfigurationOrIsLeftOut) {
+// A face missing, unreadable or not the face it is listed as is left out and named with what is
+// wrong; the others are still the process's own configuration.
+TEST(FontConfiguration, AFaceThatCannotBeDrawnIsLeftOutAndNamed) {
     const FontFile first = DesignedFontFiles().front();
     const struct {
         const char* name;
         FontFile face;
-        bool refused;
+        FaceFault fault;
     } cases[] = {
-        {"no such file", {"Go", "/usr/share/fonts/fonts-go/No-Such-Face.ttf"}, true},
-        {"a folder", {"Go", "/usr/share/fonts"}, true},
-        {"not a font", {"Go", "/etc/passwd"}, true},
-        {"empty path", {"Go", ""}, true},
-        {"another family's file", {"Go", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, true},
+        {"no such file", {"Go", "/usr/share/fonts/fonts-go/No-Such-Face.ttf"}, FaceFault::kMissing},
+        {"a folder", {"Go", "/usr/share/fonts"}, FaceFault::kMissing},
+        {"not a font", {"Go", "/etc/passwd"}, FaceFault::kNotTheFace},
+        {"empty path", {"Go", ""}, FaceFault::kMissing},
+        {"another family's file",
+         {"Go", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+         FaceFault::kNotTheFace},
         {"the bold face listed as the regular one",
          {"Go", "/usr/share/fonts/fonts-go/Go-Bold.ttf"},
-         true},
-        {"an optional face missing", {"Noto Sans", "/no/NotoSans-Regular.ttf", true}, false},
-        {"an optional face that is no font", {"Noto Sans", "/etc/passwd", true}, true},
+         FaceFault::kNotTheFace},
+        {"an optional face missing",
+         {"Noto Sans", "/no/NotoSans-Regular.ttf", true},
+         FaceFault::kMissing},
+        {"an optional face that is no font",
+         {"Noto Sans", "/etc/passwd", true},
+         FaceFault::kNotTheFace},
     };
     for (const auto& c : cases) {
         const std::vector<FontFile> files{first, c.face};
-        FcConfig* config = FontConfigurationOf(files, kSystemCache);
-        EXPECT_EQ(config == nullptr, c.refused) << c.name;
-        if (!config) continue;
+        std::vector<UnusableFace> unusable;
+        FcConfig* config = FontConfigurationOf(files, &unusable);
+        ASSERT_NE(config, nullptr) << c.name;
         EXPECT_EQ(FilesKnownTo(config), std::multiset<std::string>{std::string(first.path)})
             << c.name;
+        ASSERT_EQ(unusable.size(), 1u) << c.name;
+        EXPECT_EQ(unusable[0].family, c.face.family) << c.name;
+        EXPECT_EQ(unusable[0].fault, c.fault) << c.name;
         FcConfigDestroy(config);
     }
-    FcConfig* whole = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
+    std::vector<UnusableFace> unusable;
+    FcConfig* none = FontConfigurationOf(std::vector<FontFile>{{"Go", "/etc/passwd"}}, &unusable);
+    EXPECT_EQ(none, nullptr) << "with no face to draw, the system's fonts are better";
+    FcConfig* whole = FontConfigurationOf(DesignedFontFiles(), &unusable);
     ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(unusable.size(), 0u);
     FcConfigDestroy(whole);
-}
-
-// The faces come from the system's font cache where it is current; read from their files they
-// are the same faces.
-TEST(FontConfiguration, TheCacheAndTheFilesGiveTheSameFaces) {
-    FcConfig* cached = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
-    FcConfig* read = FontConfigurationOf(DesignedFontFiles(), "/nonexistent-cache");
-    ASSERT_NE(cached, nullptr);
-    ASSERT_NE(read, nullptr);
-    const auto faces = [](FcConfig* config) {
-        std::multiset<std::string> named;
-        FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
-        for (int i = 0; set && i < set->nfont; ++i) {
-            FcChar8* name = FcNameUnparse(set->fonts[i]);
-            named.insert(reinterpret_cast<const char*>(name));
-            FcStrFree(name);
-        }
-        return named;
-    };
-    EXPECT_EQ(faces(cached), faces(read));
-    FcConfigDestroy(read);
-    FcConfigDestroy(cached);
 }
 
 struct Rendering {
@@ -155,7 +146,7 @@ Rendering RenderingOf(FcConfig* config, const char* family, bool bold, double px
 // at the sizes the designs use.
 TEST(FontConfiguration, FacesAreRenderedAsTheSystemRendersThem) {
     FcConfig* system = FcInitLoadConfigAndFonts();
-    FcConfig* own = FontConfigurationOf(DesignedFontFiles(), kSystemCache);
+    FcConfig* own = FontConfigurationOf(DesignedFontFiles(), nullptr);
     ASSERT_NE(system, nullptr);
     ASSERT_NE(own, nullptr);
     // Each family's regular face, then its bold one.

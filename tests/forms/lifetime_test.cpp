@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "forms/dialogs.h"
 #include "forms/forms.h"
 #include "support/ui.h"
 
@@ -64,6 +72,30 @@ TEST(Lifetime, AWindowIsDestroyedWithTheFocusInside) {
         QWidget* now = FocusWidget();
         EXPECT_TRUE(now == nullptr || now->window() == main.Window());
     }
+}
+
+// Each opening of a message box keeps none of its images: the style's images of its button were
+// kept, 7.5 KB an opening here, up to the image cache's limit. (The cache's names for them, some
+// 0.6 KB an opening, go with its next flush, 30 s on.)
+TEST(Lifetime, AMessageBoxKeepsNothingOnceClosed) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is counted by glibc's own allocator";
+#else
+    const auto open_and_close = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                (void)box->grab();  // drawn as on screen
+                box->close();
+            }
+        });
+        MessageDlg("Будьте внимательны", TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK, 0);
+    };
+    for (int i = 0; i < 10; ++i) open_and_close();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 100; ++i) open_and_close();
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after > before ? after - before : 0, 200u * 1024) << "kept by 100 openings";
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
 #include <QString>
 
 #include <sys/socket.h>
@@ -124,6 +125,22 @@ TEST(StartConditions, WaylandFailuresNameWhatToCheck) {
         EXPECT_EQ(said.find("einstall"), std::string::npos) << c.name << ": " << said;
         EXPECT_EQ(said.find('\n'), std::string::npos) << c.name << ": " << said;
     }
+}
+
+// Once the accessibility bus has gone, Qt warns at every key; the program says so once.
+TEST(StartConditions, ALostAccessibilityBusIsSaidOnce) {
+    forms::detail::StartConditions conditions;
+    conditions.spare_threads = 4;
+    forms::detail::AdaptToolkit("quiz-test", conditions);
+    testing::internal::CaptureStderr();
+    for (int key = 0; key < 3; ++key)
+        qWarning() << "QSpiApplication::keyEventError "
+                   << "org.freedesktop.DBus.Error.Disconnected"
+                   << "Not connected to D-Bus server";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "quiz-test: the accessibility bus has gone; a screen reader cannot read its window "
+              "until the program is started again\n");
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ calls() {
 }
 
 everything="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev libfontconfig-dev librsvg2-bin fonts-liberation2 fonts-go fonts-dejavu-core
-  fonts-noto-core
+  libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev librsvg2-bin fonts-liberation2 fonts-go
+  fonts-dejavu-core fonts-noto-core
   libgtest-dev desktop-file-utils appstream man-db xvfb xauth xdotool python3-xlib strace
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi orca speech-dispatcher
   speech-dispatcher-espeak-ng openbox xfwm4 metacity marco mate-settings-daemon-common qt6ct
