@@ -18,6 +18,7 @@
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
+#include "forms/detail/start_failure.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
 
@@ -136,18 +137,16 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
         said += m.text + QLatin1Char('\n');
     }
     const std::string cause = detail::ExplainStartFailure(said + text);
+    std::string line = starting_program;
     if (!cause.empty()) {  // rather than the toolkit's advice to reinstall
-        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(), cause.c_str());
+        line += ": cannot start: " + cause;
     } else if (no_display) {
-        std::fprintf(stderr,
-                     "%s: cannot open its window: no display to show it on (is DISPLAY set "
-                     "and the display server running?)\n",
-                     starting_program.c_str());
+        line += ": cannot open its window: no display to show it on (is DISPLAY set and the "
+                "display server running?)";
     } else {  // say what the toolkit said, on one line
-        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(),
-                     qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+        line += ": cannot start: " + text.section(QLatin1Char('\n'), 0, 0).toStdString();
     }
-    std::fflush(stderr);
+    detail::SayAtStart(line, true);
     std::_Exit(1);
 }
 

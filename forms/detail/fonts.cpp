@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/detail/font_advice.h"
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 
@@ -63,11 +64,8 @@ std::set<const StandIn*>& Used() {
 // their designed places; the lab's administrator learns which package is missing, on standard
 // error and, as nobody reads that when the program starts from the menu, in a box.
 void ShowMissing(const std::vector<const StandIn*>& missing) {
-    QString names, packages;
-    for (const StandIn* s : missing) {
-        names += QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(s->family), ToQString(s->package));
-        packages += QLatin1Char(' ') + ToQString(s->package);
-    }
+    std::vector<MissingFont> fonts;
+    for (const StandIn* s : missing) fonts.push_back({s->family, s->package});
     // A child of the window it speaks of, so that no window manager or compositor puts it
     // behind that window.
     QWidget* over = QApplication::activeWindow();
@@ -75,11 +73,7 @@ void ShowMissing(const std::vector<const StandIn*>& missing) {
         if (!over && w->isVisible()) over = w;
     }
     auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"),
-        QStringLiteral("Не установлены шрифты, которыми написаны тексты программы:%1\n\n"
-                       "Тексты могут не помещаться на свои места. Администратор может "
-                       "установить шрифты командой\n    sudo apt install%2")
-            .arg(names, packages),
+        QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"), MissingFontsMessage(fonts),
         QMessageBox::Ok, over);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -106,20 +100,11 @@ void ReportMissingFonts() {
         if (installed.contains(ToQString(s->family), Qt::CaseInsensitive)) {
             // Installed, but not where this release's package puts it: the system's
             // configuration draws it, and some other file of that name may be taken.
-            if (absent)
-                std::fprintf(stderr,
-                             "%s: the font \"%.*s\" is installed, but not where Debian's "
-                             "package puts it; the system's fonts are used instead, and texts "
-                             "may not fit their places\n",
-                             program.c_str(), int(s->family.size()), s->family.data());
+            if (absent) std::fprintf(stderr, "%s\n", MisplacedFontLine(program, s->family).c_str());
             continue;
         }
         missing.push_back(s);
-        std::fprintf(stderr,
-                     "%s: the font \"%.*s\" (Debian package %.*s) is not installed; texts may "
-                     "not fit their places\n",
-                     program.c_str(), int(s->family.size()), s->family.data(),
-                     int(s->package.size()), s->package.data());
+        std::fprintf(stderr, "%s\n", MissingFontLine(program, {s->family, s->package}).c_str());
     }
     if (missing.empty() || box_due) return;
     // Once the windows are built and shown, with every font they use named.

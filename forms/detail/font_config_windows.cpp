@@ -1,0 +1,112 @@
+#include "forms/detail/font_config.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The designed faces' files ship once, in the folder fonts beside the programs, and are made
+// the process's own before the toolkit lists the system's fonts: Windows' faces of the
+// designs' names are no stand-ins (Qt draws MS Sans Serif above 18 px in Arial), and the
+// windows then match the Linux build's.
+namespace forms::detail {
+
+namespace {
+
+struct DesignedFace {
+    std::string_view family;
+    bool bold;
+    std::string_view file;
+    bool optional = false;
+};
+
+constexpr std::array<DesignedFace, 8> kDesignedFaces{{
+    {"Go", false, "Go-Regular.ttf"},
+    {"Go", true, "Go-Bold.ttf"},
+    {"DejaVu Sans", false, "DejaVuSans.ttf", true},
+    {"DejaVu Sans", true, "DejaVuSans-Bold.ttf", true},
+    {"Noto Sans", false, "NotoSans-Regular.ttf", true},
+    {"Noto Sans", true, "NotoSans-Bold.ttf", true},
+    {"Liberation Serif", false, "LiberationSerif-Regular.ttf"},
+    {"Liberation Serif", true, "LiberationSerif-Bold.ttf"},
+}};
+
+FontChoice& Chosen() {
+    static FontChoice choice;
+    return choice;
+}
+
+// The folder fonts beside the executable, with a trailing backslash.
+const std::wstring& FontFolder() {
+    static const std::wstring folder = [] {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+            if (n == 0) return std::wstring();
+            if (n < path.size()) {
+                path.resize(n);
+                break;
+            }
+            path.resize(path.size() * 2);
+        }
+        return path.substr(0, path.find_last_of(L"\\/") + 1) + L"fonts\\";
+    }();
+    return folder;
+}
+
+std::wstring Wide(std::string_view s) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring out(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), out.data(), n);
+    return out;
+}
+
+std::string Narrow(const std::wstring& s) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    std::string out(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, s.data(), int(s.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+std::vector<FontFile> DesignedFontFiles() {
+    // The paths live as long as the process: FontFile holds views.
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> found;
+        for (const DesignedFace& face : kDesignedFaces)
+            found.push_back(Narrow(FontFolder()) + std::string(face.file));
+        return found;
+    }();
+    std::vector<FontFile> files;
+    for (std::size_t i = 0; i < kDesignedFaces.size(); ++i) {
+        const DesignedFace& face = kDesignedFaces[i];
+        files.push_back({.family = face.family,
+                         .path = paths[i],
+                         .optional = face.optional,
+                         .from_cache = false,
+                         .bold = face.bold});
+    }
+    return files;
+}
+
+FcConfig* FontConfigurationOf(std::span<const FontFile>, std::string_view) { return nullptr; }
+
+bool UseDesignedFonts() {
+    FontChoice& choice = Chosen();
+    bool whole = true;
+    for (const FontFile& file : DesignedFontFiles()) {
+        // Private to the process: nothing is installed into the system, nothing left behind.
+        if (AddFontResourceExW(Wide(file.path).c_str(), FR_PRIVATE, nullptr) > 0) continue;
+        choice.absent.insert(file.family);
+        whole = whole && file.optional;
+    }
+    choice.designed = whole;
+    return whole;
+}
+
+const FontChoice& FontsChosen() { return Chosen(); }
+
+}  // namespace forms::detail
