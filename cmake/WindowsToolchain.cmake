@@ -29,3 +29,5 @@ if(NOT QT_HOST_PATH_CMAKE_DIR)
     OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${quiz_host_multiarch}/cmake CACHE PATH "")
 endif()
+# The tests run under Wine, from the folder that holds the programs and their libraries.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QString>
+
 #include <array>
 #include <string>
 #include <vector>
 
 // The designed faces' files ship once, in the folder fonts beside the programs, and are made
-// the process's own before the toolkit lists the system's fonts: Windows' faces of the
+// the process's own as the toolkit starts: Windows' faces of the
 // designs' names are no stand-ins (Qt draws MS Sans Serif above 18 px in Arial), and the
 // windows then match the Linux build's.
 namespace forms::detail {
@@ -55,13 +59,6 @@ const std::wstring& FontFolder() {
     return folder;
 }
 
-std::wstring Wide(std::string_view s) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring out(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), out.data(), n);
-    return out;
-}
-
 std::string Narrow(const std::wstring& s) {
     const int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0, nullptr,
                                       nullptr);
@@ -94,17 +91,27 @@ std::vector<FontFile> DesignedFontFiles() {
 
 FcConfig* FontConfigurationOf(std::span<const FontFile>, std::string_view) { return nullptr; }
 
-bool UseDesignedFonts() {
+namespace {
+// Once the toolkit runs, before any window is made: Qt's own registration lists each face in
+// its font database whatever the system enumerates (Wine leaves a process's private fonts out).
+void RegisterDesignedFonts() {
     FontChoice& choice = Chosen();
     bool whole = true;
     for (const FontFile& file : DesignedFontFiles()) {
-        // Private to the process: nothing is installed into the system, nothing left behind.
-        if (AddFontResourceExW(Wide(file.path).c_str(), FR_PRIVATE, nullptr) > 0) continue;
+        if (QFontDatabase::addApplicationFont(QString::fromStdString(std::string(file.path))) >= 0)
+            continue;
         choice.absent.insert(file.family);
         whole = whole && file.optional;
     }
     choice.designed = whole;
-    return whole;
+}
+}  // namespace
+
+bool UseDesignedFonts() {
+    static bool asked = false;
+    if (!asked) qAddPreRoutine(RegisterDesignedFonts);
+    asked = true;
+    return true;
 }
 
 const FontChoice& FontsChosen() { return Chosen(); }

@@ -1,6 +1,10 @@
-# Each Windows executable's resources: its icon, version information in Russian with the
-# program's menu name, and a manifest that names Windows 10 and later, per-monitor DPI
-# awareness (version 2) and the common controls of the system's own message boxes.
+# The Windows build: every executable in bin/ beside what it needs at run time (Qt's and the
+# compiler's libraries, the platform plugin, the designed faces' files), so that the programs
+# and the tests run from there under Wine, and the distributed folder is that one less the
+# tests. Each program gets its resources: its icon, version information in Russian with its
+# menu name, and a manifest that names Windows 10 and later, per-monitor DPI awareness
+# (version 2) and the common controls of the system's own message boxes.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 include(ProgramIcon)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
@@ -82,7 +86,7 @@ function(quiz_windows_resources program)
 ]=] @ONLY)
   file(CONFIGURE OUTPUT ${out}/${program}.rc CONTENT [=[#pragma code_page(65001)
 #include <winver.h>
-1 ICON "@program@.ico"
+IDI_ICON1 ICON "@program@.ico"
 1 24 "@program@.manifest"
 VS_VERSION_INFO VERSIONINFO
 FILEVERSION @version_commas@
@@ -113,3 +117,57 @@ END
     OBJECT_DEPENDS "${out}/${program}.ico;${out}/${program}.manifest")
   target_sources(${program} PRIVATE ${out}/${program}.rc)
 endfunction()
+
+# What the executables load: Qt's libraries and platform plugin, the compiler's runtime.
+set(quiz_mingw_dlls)
+foreach(dll IN ITEMS libgcc_s_seh-1.dll libstdc++-6.dll libssp-0.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "${dll} of the compiler's runtime is not found")
+  endif()
+  list(APPEND quiz_mingw_dlls ${found})
+endforeach()
+# The designed faces, from the Debian packages the Linux build draws them from (Liberation 2
+# in the folder of its Debian release).
+set(quiz_font_files)
+foreach(font IN ITEMS
+    "fonts-go/Go-Regular.ttf" "fonts-go/Go-Bold.ttf"
+    "truetype/dejavu/DejaVuSans.ttf" "truetype/dejavu/DejaVuSans-Bold.ttf"
+    "truetype/noto/NotoSans-Regular.ttf" "truetype/noto/NotoSans-Bold.ttf"
+    "truetype/liberation2/LiberationSerif-Regular.ttf|truetype/liberation/LiberationSerif-Regular.ttf"
+    "truetype/liberation2/LiberationSerif-Bold.ttf|truetype/liberation/LiberationSerif-Bold.ttf")
+  string(REPLACE "|" ";" places "${font}")
+  set(found "")
+  foreach(place IN LISTS places)
+    if(NOT found AND EXISTS /usr/share/fonts/${place})
+      set(found /usr/share/fonts/${place})
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "/usr/share/fonts/${font} is missing: scripts/setup build installs it")
+  endif()
+  list(APPEND quiz_font_files ${found})
+endforeach()
+set(QUIZ_WINDOWS_FONTS ${quiz_font_files})
+add_custom_target(windows-runtime ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms
+          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+          $<TARGET_FILE:Qt6::Widgets> ${quiz_mingw_dlls} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${quiz_font_files}
+          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts
+  VERBATIM)
+if(QUIZ_TESTS)
+  # The tests' own: Qt Test, and the platform that draws without a screen.
+  add_custom_target(windows-test-runtime ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::Test>
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms
+    DEPENDS windows-runtime
+    VERBATIM)
+endif()
