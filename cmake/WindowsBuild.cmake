@@ -171,3 +171,109 @@ if(QUIZ_TESTS)
     DEPENDS windows-runtime
     VERBATIM)
 endif()
+
+# The folder a lab gets (dist/: the programs without their debug symbols, what they load, the
+# licences) and the installer's script, once every program is known.
+find_program(MAKENSIS makensis)
+set(QUIZ_WINDOWS_MENU_FOLDER "Тесты по информатике")
+function(quiz_windows_dist)
+  get_property(programs GLOBAL PROPERTY QUIZ_PROGRAMS)
+  set(dist ${PROJECT_BINARY_DIR}/dist)
+  set(licences
+    "${PROJECT_SOURCE_DIR}/COPYING|quizzes.txt" "${PROJECT_SOURCE_DIR}/CREDITS.md|photographs.txt"
+    "/usr/share/common-licenses/LGPL-3|LGPL-3.txt" "/usr/share/common-licenses/GPL-3|GPL-3.txt"
+    "/usr/share/doc/libqt6core6/copyright|qt6-base.txt"
+    "/usr/share/doc/libjpeg62-turbo/copyright|libjpeg-turbo.txt"
+    "/usr/share/doc/gcc-mingw-w64-base/copyright|gcc-runtime.txt"
+    "/usr/share/doc/mingw-w64-common/copyright|mingw-w64-runtime.txt"
+    "/usr/share/doc/fonts-go/copyright|fonts-go.txt"
+    "/usr/share/doc/fonts-dejavu-core/copyright|fonts-dejavu.txt"
+    "/usr/share/doc/fonts-noto-core/copyright|fonts-noto.txt")
+  foreach(folder IN ITEMS fonts-liberation2 fonts-liberation)
+    if(EXISTS /usr/share/doc/${folder}/copyright)
+      list(APPEND licences "/usr/share/doc/${folder}/copyright|fonts-liberation.txt")
+      break()
+    endif()
+  endforeach()
+  set(copy_licences)
+  set(files)  # every file installed, relative to the installation folder
+  foreach(entry IN LISTS licences)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    if(NOT EXISTS ${from})
+      message(FATAL_ERROR "${from} is missing: the Windows folder ships it")
+    endif()
+    list(APPEND copy_licences COMMAND ${CMAKE_COMMAND} -E copy ${from} ${dist}/licences/${to})
+    list(APPEND files licences/${to})
+  endforeach()
+  set(copy_programs)
+  set(shortcuts "")
+  foreach(program IN LISTS programs)
+    list(APPEND copy_programs
+      COMMAND ${CMAKE_STRIP} -o ${dist}/${program}.exe $<TARGET_FILE:${program}>)
+    list(APPEND files ${program}.exe)
+    string(APPEND shortcuts
+      "  CreateShortcut \"$SMPROGRAMS\\${QUIZ_WINDOWS_MENU_FOLDER}\\${QUIZ_${program}_NAME}.lnk\" "
+      "\"$INSTDIR\\${program}.exe\" \"\" \"$INSTDIR\\${program}.exe\" 0 \"\" \"\" "
+      "\"${QUIZ_${program}_COMMENT}\"\n")
+    string(APPEND remove_shortcuts
+      "  Delete \"$SMPROGRAMS\\${QUIZ_WINDOWS_MENU_FOLDER}\\${QUIZ_${program}_NAME}.lnk\"\n")
+  endforeach()
+  set(copy_libraries)
+  foreach(dll IN ITEMS Qt6::Core Qt6::Gui Qt6::Widgets ${quiz_mingw_dlls}
+                       Qt6::QWindowsIntegrationPlugin)
+    set(to "")
+    if(TARGET ${dll})
+      if(dll STREQUAL Qt6::QWindowsIntegrationPlugin)
+        set(to platforms/)
+      endif()
+      set(name $<TARGET_FILE_NAME:${dll}>)
+      set(dll $<TARGET_FILE:${dll}>)
+    else()
+      get_filename_component(name ${dll} NAME)
+    endif()
+    list(APPEND copy_libraries COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${dist}/${to}${name} ${dll})
+  endforeach()
+  list(APPEND files Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll)
+  foreach(dll IN LISTS quiz_mingw_dlls)
+    get_filename_component(dll ${dll} NAME)
+    list(APPEND files ${dll})
+  endforeach()
+  foreach(font IN LISTS QUIZ_WINDOWS_FONTS)
+    get_filename_component(font ${font} NAME)
+    list(APPEND files fonts/${font})
+  endforeach()
+  add_custom_target(windows-dist
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}/platforms ${dist}/fonts ${dist}/licences
+    ${copy_programs}
+    ${copy_libraries}
+    COMMAND ${CMAKE_COMMAND} -E copy ${QUIZ_WINDOWS_FONTS} ${dist}/fonts
+    ${copy_licences}
+    DEPENDS ${programs}
+    COMMENT "Assembling the Windows folder in ${dist}"
+    VERBATIM)
+
+  # The uninstaller removes what the installer wrote, file by file: never a folder's whole
+  # content, which may hold what someone else put there.
+  set(remove_files "")
+  foreach(file IN LISTS files)
+    string(REPLACE "/" "\\" file "${file}")
+    string(APPEND remove_files "  Delete \"$INSTDIR\\${file}\"\n")
+  endforeach()
+  set(QUIZ_SHORTCUTS "${shortcuts}")
+  set(QUIZ_REMOVE_SHORTCUTS "${remove_shortcuts}")
+  set(QUIZ_REMOVE_FILES "${remove_files}")
+  set(QUIZ_DIST "${dist}")
+  set(QUIZ_NUMERIC_VERSION4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+  if(PROJECT_VERSION_PATCH)
+    set(QUIZ_NUMERIC_VERSION4
+      "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+  endif()
+  set(QUIZ_MENU_FOLDER "${QUIZ_WINDOWS_MENU_FOLDER}")
+  set(QUIZ_INSTALLER ${PROJECT_BINARY_DIR}/quizzes-${QUIZ_VERSION}-windows-setup.exe)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi
+    @ONLY)
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL quiz_windows_dist)

@@ -31,3 +31,4 @@ if(NOT QT_HOST_PATH_CMAKE_DIR)
 endif()
 # The tests run under Wine, from the folder that holds the programs and their libraries.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(CMAKE_STRIP ${quiz_mingw}-strip CACHE FILEPATH "")
