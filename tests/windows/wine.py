@@ -1,0 +1,38 @@
+"""Wine for the Windows build's runs: a prefix of the run's own in its session's scratch folder
+(nothing of a user's Wine reaches a test), no prompt to install Mono or Gecko, no debug chatter."""
+
+import os
+import shutil
+import subprocess
+
+
+def missing():
+    """Why the runs cannot be made here, or None."""
+    if not shutil.which("wine") or not os.path.exists("/usr/lib/wine/wine64"):
+        return "Wine is not installed (Debian packages wine and wine64: scripts/setup windows)"
+    return None
+
+
+def prepare(session):
+    """Gives the session's environment a Wine prefix of its own, made now."""
+    prefix = os.path.join(session.scratch, "wine")
+    session.env.update(WINEPREFIX=prefix, WINEARCH="win64", WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+    subprocess.run(["wineboot", "-i"], env=session.env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True, timeout=120)
+    subprocess.run(["wineserver", "-w"], env=session.env, check=True, timeout=120)
+    return prefix
+
+
+def start(session, exe, stdout=subprocess.DEVNULL, args=()):
+    """Starts a Windows program from its own folder, as Explorer does."""
+    exe = os.path.abspath(exe)
+    return subprocess.Popen(["wine", exe, *args], env=session.env, cwd=os.path.dirname(exe),
+                            stdout=stdout, stderr=subprocess.STDOUT)
+
+
+def end(session):
+    """Ends the prefix's Wine server and whatever still runs in it."""
+    if "WINEPREFIX" in session.env:
+        subprocess.run(["wineserver", "-k"], env=session.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
