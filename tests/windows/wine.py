@@ -20,6 +20,10 @@ def prepare(session):
                        WINEDLLOVERRIDES="mscoree,mshtml=")
     subprocess.run(["wineboot", "-i"], env=session.env, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, check=True, timeout=120)
+    # Wine 8 calls itself Windows 7 by default; the programs and their installer want 10.
+    subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine", "/v", "Version", "/d", "win10",
+                    "/f"], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   check=True, timeout=60)
     subprocess.run(["wineserver", "-w"], env=session.env, check=True, timeout=120)
     return prefix
 
