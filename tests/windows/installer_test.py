@@ -117,7 +117,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    missing = wine.missing()
+    missing = wine.missing() or wine.built(os.path.join(sys.argv[1], "dist"))
     if missing:
         print(missing)
         return 77

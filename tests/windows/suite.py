@@ -27,9 +27,10 @@ def main():
         print(missing)
         return 77
     build = sys.argv[1]
-    if not os.path.exists(os.path.join(build, "CTestTestfile.cmake")):
-        print(f"no Windows build in {build} (scripts/package windows --tests makes it)")
-        return 1
+    absent = wine.built(os.path.join(build, "CTestTestfile.cmake"))
+    if absent:
+        print(absent)
+        return 77
     with Session() as session:
         wine.prepare(session)
         try:

@@ -13,6 +13,14 @@ def missing():
     return None
 
 
+def built(path):
+    """Why the Windows build at `path` is not there to run, or None."""
+    if os.path.exists(path):
+        return None
+    return (f"no Windows build at {path}: windows.build was skipped or failed "
+            "(scripts/package windows --tests makes it)")
+
+
 def prepare(session):
     """Gives the session's environment a Wine prefix of its own, made now."""
     prefix = os.path.join(session.scratch, "wine")

@@ -352,11 +352,11 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    missing = wine.missing()
+    windows_exe, linux_exe = sys.argv[1:]
+    missing = wine.missing() or wine.built(windows_exe)
     if missing:
         print(missing)
         return 77
-    windows_exe, linux_exe = sys.argv[1:]
     name = os.path.basename(linux_exe)
     try:
         twin = run(windows_exe, linux_exe)
