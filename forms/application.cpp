@@ -141,8 +141,9 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
     if (!cause.empty()) {  // rather than the toolkit's advice to reinstall
         line += ": cannot start: " + cause;
     } else if (no_display) {
-        line += ": cannot open its window: no display to show it on (is DISPLAY set and the "
-                "display server running?)";
+        line +=
+            ": cannot open its window: no display to show it on (is DISPLAY set and the "
+            "display server running?)";
     } else {  // say what the toolkit said, on one line
         line += ": cannot start: " + text.section(QLatin1Char('\n'), 0, 0).toStdString();
     }

@@ -19,12 +19,14 @@ std::string MisplacedFontLine(std::string_view program, std::string_view family)
 QString MissingFontsMessage(std::span<const MissingFont> fonts) {
     QString names, packages;
     for (const MissingFont& f : fonts) {
-        names += QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(f.family), ToQString(f.package));
+        names +=
+            QStringLiteral("\n    %1 (пакет %2)").arg(ToQString(f.family), ToQString(f.package));
         packages += QLatin1Char(' ') + ToQString(f.package);
     }
-    return QStringLiteral("Не установлены шрифты, которыми написаны тексты программы:%1\n\n"
-                          "Тексты могут не помещаться на свои места. Администратор может "
-                          "установить шрифты командой\n    sudo apt install%2")
+    return QStringLiteral(
+               "Не установлены шрифты, которыми написаны тексты программы:%1\n\n"
+               "Тексты могут не помещаться на свои места. Администратор может "
+               "установить шрифты командой\n    sudo apt install%2")
         .arg(names, packages);
 }
 

@@ -21,10 +21,11 @@ std::string MisplacedFontLine(std::string_view program, std::string_view family)
 QString MissingFontsMessage(std::span<const MissingFont> fonts) {
     QString names;
     for (const MissingFont& f : fonts) names += QStringLiteral("\n    ") + ToQString(f.family);
-    return QStringLiteral("Не найдены шрифты, которыми написаны тексты программы:%1\n\n"
-                          "Тексты могут не помещаться на свои места. Шрифты должны лежать в "
-                          "папке fonts рядом с программой; администратор может установить "
-                          "программы заново.")
+    return QStringLiteral(
+               "Не найдены шрифты, которыми написаны тексты программы:%1\n\n"
+               "Тексты могут не помещаться на свои места. Шрифты должны лежать в "
+               "папке fonts рядом с программой; администратор может установить "
+               "программы заново.")
         .arg(names);
 }
 

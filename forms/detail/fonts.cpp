@@ -72,9 +72,8 @@ void ShowMissing(const std::vector<const StandIn*>& missing) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!over && w->isVisible()) over = w;
     }
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"), MissingFontsMessage(fonts),
-        QMessageBox::Ok, over);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"),
+                                MissingFontsMessage(fonts), QMessageBox::Ok, over);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);

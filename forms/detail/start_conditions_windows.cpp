@@ -78,14 +78,14 @@ void SayWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context, con
 
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;
-    memory_ran_out = std::string(program) + ": cannot go on: " + MemoryShortage() +
-                     "; close other programs";
+    memory_ran_out =
+        std::string(program) + ": cannot go on: " + MemoryShortage() + "; close other programs";
     if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
     constexpr std::size_t kStartRoom = 24u << 20;
     if (MemoryIsShort(kStartRoom)) {
-        SayAtStart(std::string(program) + ": cannot start: " + MemoryShortage() +
-                       "; close other programs",
-                   true);
+        SayAtStart(
+            std::string(program) + ": cannot start: " + MemoryShortage() + "; close other programs",
+            true);
         std::_Exit(1);
     }
     c.spare_threads = 4;
@@ -100,8 +100,7 @@ void AdaptToolkit(std::string_view program, const StartConditions&) {
 }
 
 std::string ExplainStartFailure(const QString& said) {
-    static const char* const kOutOfMemory[] = {"out of memory", "bad_alloc",
-                                               "Not enough memory"};
+    static const char* const kOutOfMemory[] = {"out of memory", "bad_alloc", "Not enough memory"};
     for (const char* words : kOutOfMemory) {
         if (said.contains(QLatin1String(words), Qt::CaseInsensitive)) return MemoryShortage();
     }

@@ -22,7 +22,7 @@ from session import Session  # noqa: E402
 from Xlib import display  # noqa: E402
 import expectations  # noqa: E402
 import wine  # noqa: E402
-from wine_e2e import named  # noqa: E402
+from program_e2e import windows_named as named  # noqa: E402
 
 MENU_FOLDER = "Тесты по информатике"
 KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quizzes"
@@ -113,22 +113,5 @@ def run(build):
             wine.end(session)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    missing = wine.missing() or wine.built(os.path.join(sys.argv[1], "dist"))
-    if missing:
-        print(missing)
-        return 77
-    try:
-        run(sys.argv[1])
-    except Failure as e:
-        print(f"FAIL: {e}")
-        return 1
-    print("ok: installed, started from its shortcut, uninstalled without a trace")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(wine.main_of(__doc__, run, "ok: installed, started from its shortcut, uninstalled without a trace"))

@@ -21,7 +21,7 @@ from Xlib import X, display  # noqa: E402
 import expectations  # noqa: E402
 from session import Session  # noqa: E402
 import wine  # noqa: E402
-from wine_e2e import named  # noqa: E402
+from program_e2e import windows_named as named  # noqa: E402
 
 ROUNDS = int(os.environ.get("ROUNDS", "10"))
 

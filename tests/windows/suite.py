@@ -22,7 +22,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    missing = wine.missing()
+    missing = wine.missing_here()
     if missing:
         print(missing)
         return 77

@@ -6,7 +6,7 @@ import shutil
 import subprocess
 
 
-def missing():
+def missing_here():
     """Why the runs cannot be made here, or None."""
     if not shutil.which("wine") or not os.path.exists("/usr/lib/wine/wine64"):
         return "Wine is not installed (Debian packages wine and wine64: scripts/setup windows)"
@@ -48,3 +48,25 @@ def end(session):
     if "WINEPREFIX" in session.env:
         subprocess.run(["wineserver", "-k"], env=session.env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60)
+
+
+def main_of(doc, run, done):
+    """The exit code of a run on the Windows folder of the build named on the command line:
+    0 and `done` printed, 1 and why on a failure, 77 where Wine or the build is missing."""
+    import sys
+    from program_e2e import Failure
+
+    if len(sys.argv) != 2:
+        print(doc)
+        return 2
+    missing = missing_here() or built(os.path.join(sys.argv[1], "dist"))
+    if missing:
+        print(missing)
+        return 77
+    try:
+        run(sys.argv[1])
+    except Failure as e:
+        print(f"FAIL: {e}")
+        return 1
+    print(done)
+    return 0

@@ -11,7 +11,6 @@ no screen reader's road to Qt's controls); the clicks go to both windows at the 
 Skipped (77) where Wine is not installed."""
 
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -26,6 +25,7 @@ import expectations  # noqa: E402
 import screen_reader as sr  # noqa: E402
 from desktop_e2e import save_png, settled_image  # noqa: E402
 from program_e2e import MENU_BAR_HEIGHT, Failure, popups, wait_for  # noqa: E402
+from program_e2e import windows_named as named  # noqa: E402
 from session import Session  # noqa: E402
 import wine  # noqa: E402
 
@@ -47,23 +47,6 @@ BOX_BUTTON_ROW = 40
 RESULT_COMMAND = {"tabbed": (0, 0), "graded": (0, 1)}
 COUNT_BUTTON = "Число правильных ответов"
 EXIT = "Выход"
-
-
-def named(dpy, caption):
-    """The mapped top-level windows of that caption. The name is read whole at once: read in two
-    parts, python-xlib keeps only the second of the name Wine sets."""
-    net_name = dpy.intern_atom("_NET_WM_NAME")
-    utf8 = dpy.intern_atom("UTF8_STRING")
-    found = []
-    for w in dpy.screen().root.query_tree().children:
-        try:
-            prop = w.get_full_property(net_name, utf8, sizehint=1024)
-            if prop and prop.value.decode("utf-8") == caption and \
-                    w.get_attributes().map_state == X.IsViewable:
-                found.append(w)
-        except Exception:  # a window may go away while we look
-            pass
-    return found
 
 
 def mismatches(a, b, width):
@@ -353,7 +336,7 @@ def main():
         print(__doc__)
         return 2
     windows_exe, linux_exe = sys.argv[1:]
-    missing = wine.missing() or wine.built(windows_exe)
+    missing = wine.missing_here() or wine.built(windows_exe)
     if missing:
         print(missing)
         return 77
