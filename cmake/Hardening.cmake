@@ -38,7 +38,12 @@ else()
   if(QUIZ_WERROR)
     target_compile_options(quiz_options INTERFACE -Werror)
   endif()
-  if(NOT APPLE)
+  if(WIN32)
+    # mingw-w64 links the stack protector's and fortify's checks from libssp; address-space
+    # layout randomisation (64-bit, relocatable image) and no execution from data pages.
+    target_link_options(quiz_options INTERFACE -fstack-protector-strong -Wl,--dynamicbase
+      -Wl,--nxcompat -Wl,--high-entropy-va)
+  elseif(NOT APPLE)
     # --as-needed: a program without a photograph does not load libjpeg.
     target_link_options(quiz_options INTERFACE -pie -Wl,-z,relro -Wl,-z,now -Wl,--as-needed)
   endif()

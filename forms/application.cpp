@@ -20,6 +20,7 @@
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
+#include "forms/detail/start_failure.h"
 #include "forms/forms.h"
 #include "forms/metrics.h"
 
@@ -181,18 +182,17 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
         said += m.text + QLatin1Char('\n');
     }
     const std::string cause = detail::ExplainStartFailure(said + text);
+    std::string line = starting_program;
     if (!cause.empty()) {  // rather than the toolkit's advice to reinstall
-        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(), cause.c_str());
+        line += ": cannot start: " + cause;
     } else if (no_display) {
-        std::fprintf(stderr,
-                     "%s: cannot open its window: no display to show it on (is DISPLAY set "
-                     "and the display server running?)\n",
-                     starting_program.c_str());
+        line +=
+            ": cannot open its window: no display to show it on (is DISPLAY set and the "
+            "display server running?)";
     } else {
-        std::fprintf(stderr, "%s: cannot start: %s\n", starting_program.c_str(),
-                     qPrintable(CauseOfFailure(held_messages, text)));
+        line += ": cannot start: " + CauseOfFailure(held_messages, text).toStdString();
     }
-    std::fflush(stderr);
+    detail::SayAtStart(line, true);
     std::_Exit(1);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/detail/font_advice.h"
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 
@@ -60,52 +61,11 @@ std::set<const StandIn*>& Used() {
     return used;
 }
 
-struct Fault {
-    const StandIn* face;
-    FaceFault fault;
-    std::string path;
-};
-
 // Without the stand-in the toolkit falls back to some other font, whose texts may overrun
-// their designed places; the lab's administrator learns which package is missing or which file
+// their designed places; the lab's administrator learns which face is missing or which file
 // cannot be read, on standard error and, as nobody reads that when the program starts from the
 // menu, in a box.
-void ShowMissing(const std::vector<Fault>& faults) {
-    QString missing, packages, unreadable;
-    for (const Fault& f : faults) {
-        const QString family = ToQString(f.face->family), path = ToQString(f.path);
-        switch (f.fault) {
-            case FaceFault::kMissing:
-                missing +=
-                    QStringLiteral("\n    %1 (пакет %2)").arg(family, ToQString(f.face->package));
-                packages += QLatin1Char(' ') + ToQString(f.face->package);
-                break;
-            case FaceFault::kFolderUnreadable:
-                unreadable += QStringLiteral("\n    %1: нет доступа к папке %2").arg(family, path);
-                break;
-            case FaceFault::kFileUnreadable:
-                unreadable += QStringLiteral("\n    %1: нет доступа к файлу %2").arg(family, path);
-                break;
-            case FaceFault::kNotTheFace:
-                unreadable +=
-                    QStringLiteral("\n    %1: файл %2 повреждён или это другой шрифт (пакет %3)")
-                        .arg(family, path, ToQString(f.face->package));
-                break;
-        }
-    }
-    QStringList parts;
-    if (!missing.isEmpty())
-        parts << QStringLiteral("Не установлены шрифты, которыми написаны тексты программы:%1")
-                     .arg(missing);
-    if (!unreadable.isEmpty())
-        parts << QStringLiteral("Не читаются шрифты, которыми написаны тексты программы:%1")
-                     .arg(unreadable);
-    parts << QStringLiteral("Тексты могут не помещаться на свои места.");
-    if (!packages.isEmpty())
-        parts.back() += QStringLiteral(
-                            " Администратор может установить шрифты командой\n"
-                            "    sudo apt install%1")
-                            .arg(packages);
+void ShowMissing(const std::vector<FontTrouble>& troubles) {
     // A child of the window it speaks of, so that no window manager or compositor puts it
     // behind that window.
     QWidget* over = QApplication::activeWindow();
@@ -113,7 +73,7 @@ void ShowMissing(const std::vector<Fault>& faults) {
         if (!over && w->isVisible()) over = w;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Не хватает шрифтов"),
-                                parts.join(QStringLiteral("\n\n")), QMessageBox::Ok, over);
+                                FontTroublesMessage(troubles), QMessageBox::Ok, over);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -121,33 +81,36 @@ void ShowMissing(const std::vector<Fault>& faults) {
     box->show();
 }
 
-void SayFault(const std::string& program, const Fault& f) {
-    const std::string family(f.face->family), package(f.face->package);
-    std::string what;
-    switch (f.fault) {
-        case FaceFault::kMissing:
-            what = "(Debian package " + package + ") is not installed";
-            break;
-        case FaceFault::kFolderUnreadable:
-            what = "cannot be read: this user may not open its folder " + f.path;
-            break;
-        case FaceFault::kFileUnreadable:
-            what = "cannot be read: this user may not read its file " + f.path;
-            break;
-        case FaceFault::kNotTheFace:
-            what = "(Debian package " + package + ") is damaged or another face: " + f.path +
-                   " is not the file it should be";
-            break;
-    }
-    std::fprintf(stderr, "%s: the font \"%s\" %s; texts may not fit their places\n",
-                 program.c_str(), family.c_str(), what.c_str());
-}
-
 }  // namespace
+
+QString UnreadableFontsMessage(std::span<const FontTrouble> troubles) {
+    QString lines;
+    for (const FontTrouble& t : troubles) {
+        const QString family = ToQString(t.family), path = ToQString(t.path);
+        switch (t.fault) {
+            case FaceFault::kMissing:
+                break;
+            case FaceFault::kFolderUnreadable:
+                lines += QStringLiteral("\n    %1: нет доступа к папке %2").arg(family, path);
+                break;
+            case FaceFault::kFileUnreadable:
+                lines += QStringLiteral("\n    %1: нет доступа к файлу %2").arg(family, path);
+                break;
+            case FaceFault::kNotTheFace:
+                lines += QStringLiteral("\n    %1: файл %2 повреждён или это другой шрифт")
+                             .arg(family, path);
+                if (!t.package.empty())
+                    lines += QStringLiteral(" (пакет %1)").arg(ToQString(t.package));
+                break;
+        }
+    }
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("Не читаются шрифты, которыми написаны тексты программы:") + lines;
+}
 
 void ReportMissingFonts() {
     static std::set<std::string_view> checked;
-    static std::vector<Fault> faults;
+    static std::vector<FontTrouble> faults;
     static bool box_due = false;
     if (!QGuiApplication::instance()) return;
     const FontChoice& chosen = FontsChosen();
@@ -159,30 +122,26 @@ void ReportMissingFonts() {
         for (const UnusableFace& u : chosen.unusable) {
             if (u.family == s->family && !unusable) unusable = &u;
         }
-        std::optional<Fault> fault;
+        std::optional<FontTrouble> fault;
         if (chosen.designed) {
             // The process knows the designed files alone, and why any of them was left out: the
             // system's font list, which a damaged cache would crash, is never walked.
-            if (unusable) fault = Fault{s, unusable->fault, unusable->path};
+            if (unusable) fault = FontTrouble{s->family, s->package, unusable->fault, unusable->path};
         } else {
             // The list of families, not hasFamily: that resolves aliases through fontconfig,
             // which cost a start-up a fifth of its time.
             if (installed.isEmpty()) installed = QFontDatabase::families();
             if (!installed.contains(ToQString(s->family), Qt::CaseInsensitive)) {
-                fault = Fault{s, FaceFault::kMissing, {}};
+                fault = FontTrouble{s->family, s->package, FaceFault::kMissing, {}};
             } else if (unusable) {
                 // Installed, but not where this release's package puts it: the system's
                 // configuration draws it, and some other file of that name may be taken.
-                std::fprintf(stderr,
-                             "%s: the font \"%.*s\" is installed, but not where Debian's "
-                             "package puts it; the system's fonts are used instead, and texts "
-                             "may not fit their places\n",
-                             program.c_str(), int(s->family.size()), s->family.data());
+                std::fprintf(stderr, "%s\n", MisplacedFontLine(program, s->family).c_str());
             }
         }
         if (!fault) continue;
         faults.push_back(*fault);
-        SayFault(program, *fault);
+        std::fprintf(stderr, "%s\n", FontTroubleLine(program, *fault).c_str());
     }
     if (faults.empty() || box_due) return;
     // Once the windows are built and shown, with every font they use named.

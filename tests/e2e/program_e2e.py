@@ -42,7 +42,9 @@ def windows_named(dpy, caption):
     found = []
     for w in dpy.screen().root.query_tree().children:
         try:
-            prop = w.get_full_property(net_name, utf8)
+            # Read whole at once: read in two parts, python-xlib keeps only the second of the
+            # name Wine sets.
+            prop = w.get_full_property(net_name, utf8, sizehint=1024)
             if prop and prop.value.decode("utf-8") == caption and \
                     w.get_attributes().map_state == X.IsViewable:
                 found.append(w)
