@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/detail/accessibility.h"
+#include "forms/detail/contrast.h"
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
@@ -41,6 +42,9 @@ public:
     // its own wherever a control has the focus.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (const auto& look = detail::HighContrast();
+            look && DrawInContrast(element, option, painter, *look))
+            return;
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -87,12 +91,48 @@ public:
     }
 
 private:
-    // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind.
+    // Fusion shades circles and button faces from the palette: in high contrast, which has two
+    // colours only, the layer draws them itself, ring and dot, frame and face.
+    static bool DrawInContrast(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                               const detail::Contrast& look) {
+        if (element == PE_IndicatorRadioButton) {
+            const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -1);
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(look.text, 2));
+            p->setBrush(look.window);
+            p->drawEllipse(r);
+            if (option->state & State_On) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(look.text);
+                const qreal d = r.width() / 4;
+                p->drawEllipse(r.adjusted(d, d, -d, -d));
+            }
+            p->restore();
+            return true;
+        }
+        if (element == PE_PanelButtonCommand) {
+            p->save();
+            p->fillRect(option->rect, look.window);
+            p->setPen(look.text);
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return true;
+        }
+        return false;
+    }
+
+    // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind;
+    // in high contrast the text colour.
     static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind) {
         const int w = metrics::kFocusMarkWidth;
         p.save();
         p.setPen(Qt::NoPen);
-        p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
+        if (const auto& look = detail::HighContrast())
+            p.setBrush(look->text);
+        else
+            p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
         p.drawRect(r.x(), r.y(), r.width(), w);
         p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
         p.drawRect(r.x(), r.y(), w, r.height());
@@ -101,7 +141,23 @@ private:
     }
 };
 
+// Every role in one of the two colours, disabled ones too, so nothing is drawn between them.
+QPalette ContrastPalette(const detail::Contrast& look) {
+    QPalette p;
+    for (auto role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+          QPalette::ToolTipBase, QPalette::Light, QPalette::Midlight, QPalette::HighlightedText})
+        p.setColor(QPalette::All, role, look.window);
+    for (auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+          QPalette::BrightText, QPalette::PlaceholderText, QPalette::Highlight, QPalette::Link,
+          QPalette::LinkVisited, QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        p.setColor(QPalette::All, role, look.text);
+    return p;
+}
+
 QPalette LayerPalette(QStyle* style) {
+    if (const auto& look = detail::HighContrast()) return ContrastPalette(*look);
     QPalette p = style->standardPalette();
     const QColor face = detail::ToQColor(clBtnFace);
     p.setColor(QPalette::Window, face);
@@ -165,6 +221,13 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
 
 }  // namespace
 
+namespace detail {
+void UseLook(std::optional<Contrast> look) {
+    SetHighContrast(std::move(look));
+    QApplication::setPalette(LayerPalette(QApplication::style()));
+}
+}  // namespace detail
+
 TApplication* Application = &the_application;
 
 TApplication::~TApplication() {
@@ -206,9 +269,10 @@ void TApplication::Initialize(std::string_view program_name) {
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
-    auto* style = new LayerStyle;
-    QApplication::setStyle(style);
-    QApplication::setPalette(LayerPalette(style));
+    QApplication::setStyle(new LayerStyle);
+    // Nothing but this preference is read from the desktop: its palette and theme stay out, as a
+    // dark theme would draw open options as chosen.
+    detail::UseLook(detail::DesktopContrast());
     QApplication::setFont(detail::ToQFont(TFont{}));
     QApplication::setQuitOnLastWindowClosed(false);
     detail::InstallAccessibility();
@@ -245,8 +309,8 @@ void TApplication::SetIcon(const TGraphic& icon) {
     // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by
     // path, where the toolkit's theme lookup would read the themes' indexes at every start.
     QIcon qicon;
-    const QString file = QStringLiteral("/apps/") + QCoreApplication::applicationName() +
-                         QStringLiteral(".png");
+    const QString file =
+        QStringLiteral("/apps/") + QCoreApplication::applicationName() + QStringLiteral(".png");
     const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString folder = QStringLiteral("/icons/hicolor/%1x%1").arg(size);

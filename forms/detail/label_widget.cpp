@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/surface.h"
 #include "forms/metrics.h"
 
@@ -45,6 +46,15 @@ void LabelWidget::SetTabStop(bool on) {
     tab_stop_ = on;
     // From the keyboard only: a click on a link leaves the focus where it was.
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    UnderlineLink();
+}
+
+// In high contrast a link is told by its line, not its colour; a line changes no width.
+void LabelWidget::UnderlineLink() {
+    if (!HighContrast() || !tab_stop_ || font().underline()) return;
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
 }
 
 void LabelWidget::Announce() {
@@ -127,7 +137,10 @@ void LabelWidget::keyPressEvent(QKeyEvent* e) {
 
 void LabelWidget::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) FitToText();
+    if (e->type() == QEvent::FontChange) {
+        UnderlineLink();
+        FitToText();
+    }
 }
 
 void LabelWidget::focusInEvent(QFocusEvent* e) {

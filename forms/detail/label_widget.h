@@ -45,6 +45,7 @@ protected:
 
 private:
     void Fit();
+    void UnderlineLink();
     void PlaceFocusRing();
 
     bool auto_size_ = true;
