@@ -309,8 +309,8 @@ void TApplication::SetIcon(const TGraphic& icon) {
     // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by
     // path, where the toolkit's theme lookup would read the themes' indexes at every start.
     QIcon qicon;
-    const QString file =
-        QStringLiteral("/apps/") + QCoreApplication::applicationName() + QStringLiteral(".png");
+    const QString file = QStringLiteral("/apps/") + QCoreApplication::applicationName() +
+                         QStringLiteral(".png");
     const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString folder = QStringLiteral("/icons/hicolor/%1x%1").arg(size);
