@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -17,6 +18,7 @@
 #include "forms/detail/accessibility.h"
 #include "forms/detail/contrast.h"
 #include "forms/detail/font_config.h"
+#include "forms/detail/label_widget.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
 #include "forms/forms.h"
@@ -51,6 +53,20 @@ public:
         }
         const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
                                      : option->palette.color(QPalette::Window);
+        // An option's row may be too low for a frame clear of its text: the mark's sides alone
+        // then, the row's height, its top and bottom falling outside.
+        // Where the words run out of the option, so does the mark, rather than crossing them.
+        const int w = metrics::kFocusMarkWidth;
+        if (qobject_cast<const QRadioButton*>(widget)) {
+            QRect r = option->rect;
+            if (widget->fontMetrics().height() + 2 * (w + 1) > widget->height()) {
+                r.setTop(-w);
+                r.setBottom(widget->height() - 1 + w);
+            }
+            if (r.right() >= widget->width() - 1 - w) r.setRight(widget->width() - 1 + w);
+            DrawFocusMark(*painter, r, behind);
+            return;
+        }
         DrawFocusMark(*painter, option->rect.intersected(widget ? widget->rect() : option->rect),
                       behind);
     }
@@ -61,7 +77,11 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (!(option->state & State_HasFocus)) return;
         if (element == CE_PushButton) {
-            DrawFocusMark(*painter, option->rect.adjusted(3, 3, -3, -3),
+            // Too small a face has its mark around it instead (label_widget.cpp).
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            if (widget && button && !detail::MarkFitsInside(widget, button->text)) return;
+            const int in = detail::kMarkInset;
+            DrawFocusMark(*painter, option->rect.adjusted(in, in, -in, -in),
                           option->palette.color(QPalette::Button));
         } else if (element == CE_TabBarTab) {
             DrawFocusMark(*painter, option->rect.adjusted(1, 2, -1, -1),
@@ -224,7 +244,8 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
 namespace detail {
 void UseLook(std::optional<Contrast> look) {
     SetHighContrast(std::move(look));
-    QApplication::setPalette(LayerPalette(QApplication::style()));
+    // Without the toolkit running, its next start takes the palette.
+    if (QApplication::instance()) QApplication::setPalette(LayerPalette(QApplication::style()));
 }
 }  // namespace detail
 
@@ -265,14 +286,15 @@ void TApplication::Initialize(std::string_view program_name) {
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
         qt_ = StartToolkit(argc, argv);
         detail::AdaptToolkit(program_name, conditions);
+        // Nothing but this preference is read from the desktop: its palette and theme stay out,
+        // as a dark theme would draw open options as chosen.
+        if (!detail::LookChosen()) detail::SetHighContrast(detail::DesktopContrast());
     }
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
     QApplication::setStyle(new LayerStyle);
-    // Nothing but this preference is read from the desktop: its palette and theme stay out, as a
-    // dark theme would draw open options as chosen.
-    detail::UseLook(detail::DesktopContrast());
+    detail::UseLook(detail::HighContrast());
     QApplication::setFont(detail::ToQFont(TFont{}));
     QApplication::setQuitOnLastWindowClosed(false);
     detail::InstallAccessibility();

@@ -6,10 +6,15 @@ namespace forms::detail {
 
 namespace {
 std::optional<Contrast> look;
+bool chosen = false;
 }  // namespace
 
 const std::optional<Contrast>& HighContrast() { return look; }
-void SetHighContrast(std::optional<Contrast> contrast) { look = std::move(contrast); }
+bool LookChosen() { return chosen; }
+void SetHighContrast(std::optional<Contrast> contrast) {
+    look = std::move(contrast);
+    chosen = true;
+}
 
 QColor BackgroundOf(TColor designed) { return look ? look->window : ToQColor(designed); }
 QColor TextOf(TColor designed) { return look ? look->text : ToQColor(designed); }

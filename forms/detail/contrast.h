@@ -29,6 +29,8 @@ std::optional<Contrast> DesktopContrast();
 const std::optional<Contrast>& HighContrast();
 void UseLook(std::optional<Contrast> look);
 void SetHighContrast(std::optional<Contrast> look);  // the colours alone, for UseLook
+// Whether a look was set: the desktop is asked once a process, however often the toolkit starts.
+bool LookChosen();
 
 // A designed colour as drawn in the current look: a background turns into the window's colour,
 // a text or line into the text colour.

@@ -1,5 +1,6 @@
 #include "forms/detail/label_widget.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -172,11 +173,14 @@ void LabelWidget::showEvent(QShowEvent* e) {
 }
 
 void LabelWidget::PlaceFocusRing() {
-    if (!ring_) return;
+    if (ring_) ring_->setGeometry(RingAround(this));
+}
+
+QRect RingAround(const QWidget* w) {
     const int m = metrics::kFocusMarkWidth + 1;
-    // Whole where a container would cut it: drawn over the label's edge there instead. The
+    // Whole where a container would cut it: drawn over the control's edge there instead. The
     // window's surface cuts only above and to the left, as it grows to hold the mark.
-    QWidget* parent = parentWidget();
+    QWidget* parent = w->parentWidget();
     QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     for (QWidget* a = parent; a && !a->isWindow(); a = a->parentWidget()) {
         const QPoint at = parent->mapFrom(a, QPoint(0, 0));
@@ -186,7 +190,59 @@ void LabelWidget::PlaceFocusRing() {
         }
         shown &= QRect(at, a->size());
     }
-    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(shown));
+    return w->geometry().adjusted(-m, -m, m, m).intersected(shown);
+}
+
+bool MarkFitsInside(const QWidget* button, const QString& text) {
+    const QFontMetrics fm = button->fontMetrics();
+    // Smoothed glyph edges reach a pixel beyond the font's own extent on either side.
+    const int room = 2 * (kMarkInset + metrics::kFocusMarkWidth + 1) + 2;
+    return fm.height() + room <= button->height() &&
+           fm.horizontalAdvance(text) + room <= button->width();
+}
+
+namespace {
+// Shows a ring around the control while it has the focus and its face has no room for the mark.
+class RingKeeper : public QObject {
+public:
+    RingKeeper(QWidget* control, std::function<bool()> wanted)
+        : QObject(control), control_(control), wanted_(std::move(wanted)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                if (!wanted_()) break;
+                if (!ring_) ring_ = new FocusRing(control_->parentWidget());
+                ring_->setGeometry(RingAround(control_));
+                ring_->show();
+                ring_->raise();
+                break;
+            case QEvent::FocusOut:
+            case QEvent::Hide:
+                if (ring_) ring_->hide();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (ring_) ring_->setGeometry(RingAround(control_));
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<bool()> wanted_;
+    QPointer<FocusRing> ring_;
+};
+}  // namespace
+
+void MarkAroundWhenNoRoom(QAbstractButton* button) {
+    new RingKeeper(button, [button] { return !MarkFitsInside(button, button->text()); });
 }
 
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
