@@ -54,17 +54,16 @@ public:
         const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
                                      : option->palette.color(QPalette::Window);
         // An option's row may be too low for a frame clear of its text: the mark's sides alone
-        // then, the row's height, its top and bottom falling outside.
+        // then.
         // Where the words run out of the option, so does the mark, rather than crossing them.
         const int w = metrics::kFocusMarkWidth;
         if (qobject_cast<const QRadioButton*>(widget)) {
             QRect r = option->rect;
-            if (widget->fontMetrics().height() + 2 * (w + 1) > widget->height()) {
-                r.setTop(-w);
-                r.setBottom(widget->height() - 1 + w);
-            }
             if (r.right() >= widget->width() - 1 - w) r.setRight(widget->width() - 1 + w);
-            DrawFocusMark(*painter, r, behind);
+            const bool low = widget->fontMetrics().height() + 2 * (w + 1) > widget->height();
+            // Short of a low row's ends, where the next row's letters may reach.
+            if (low) r = QRect(r.x(), w + 1, r.width(), widget->height() - 2 * (w + 1));
+            DrawFocusMark(*painter, r, behind, !low);
             return;
         }
         DrawFocusMark(*painter, option->rect.intersected(widget ? widget->rect() : option->rect),
@@ -145,7 +144,8 @@ private:
 
     // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind;
     // in high contrast the text colour.
-    static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind) {
+    static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind,
+                              bool top_and_bottom = true) {
         const int w = metrics::kFocusMarkWidth;
         p.save();
         p.setPen(Qt::NoPen);
@@ -153,8 +153,10 @@ private:
             p.setBrush(look->text);
         else
             p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
-        p.drawRect(r.x(), r.y(), r.width(), w);
-        p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        if (top_and_bottom) {
+            p.drawRect(r.x(), r.y(), r.width(), w);
+            p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        }
         p.drawRect(r.x(), r.y(), w, r.height());
         p.drawRect(r.right() - w + 1, r.y(), w, r.height());
         p.restore();

@@ -61,6 +61,7 @@ void LabelWidget::UnderlineLink() {
 void LabelWidget::Announce() {
     if (text().isEmpty() || !isVisible()) return;
     if (hasFocus()) {
+        PlaceFocusRing();
         // Already focused: the new text is the news, told as a change of the focused name.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -172,11 +173,30 @@ void LabelWidget::showEvent(QShowEvent* e) {
     QLabel::showEvent(e);
 }
 
+// Labels whose words run into each other (a count and the verdict beside it) read as one text,
+// and are marked as one: a ring around one alone would cross the other's words.
 void LabelWidget::PlaceFocusRing() {
-    if (ring_) ring_->setGeometry(RingAround(this));
+    if (!ring_) return;
+    const int m = metrics::kFocusMarkWidth + 1;
+    QRect words = geometry();
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (QObject* o : parentWidget()->children()) {
+            auto* other = dynamic_cast<LabelWidget*>(o);
+            if (!other || other == this || other->isHidden() || other->text().isEmpty()) continue;
+            const QRect g = other->geometry();
+            if (!words.contains(g) && words.adjusted(-m, -m, m, m).intersects(g)) {
+                words |= g;
+                grew = true;
+            }
+        }
+    }
+    ring_->setGeometry(RingAround(this, words));
 }
 
-QRect RingAround(const QWidget* w) {
+QRect RingAround(const QWidget* w) { return RingAround(w, w->geometry()); }
+
+QRect RingAround(const QWidget* w, const QRect& words) {
     const int m = metrics::kFocusMarkWidth + 1;
     // Whole where a container would cut it: drawn over the control's edge there instead. The
     // window's surface cuts only above and to the left, as it grows to hold the mark.
@@ -190,7 +210,7 @@ QRect RingAround(const QWidget* w) {
         }
         shown &= QRect(at, a->size());
     }
-    return w->geometry().adjusted(-m, -m, m, m).intersected(shown);
+    return words.adjusted(-m, -m, m, m).intersected(shown);
 }
 
 bool MarkFitsInside(const QWidget* button, const QString& text) {

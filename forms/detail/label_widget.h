@@ -3,8 +3,8 @@
 // A label and the focus mark drawn around it.
 
 #include <QLabel>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -72,6 +72,7 @@ private:
 // Where a ring around `w` stands in its parent: 1 px clear of it, whole where a container would
 // cut it.
 QRect RingAround(const QWidget* w);
+QRect RingAround(const QWidget* w, const QRect& words);  // around `words`, in w's parent
 
 // A button draws its focus mark inside its face, this far in, where the face holds the mark 1 px
 // clear of the text; otherwise the mark goes around the button as around a label.
@@ -79,9 +80,9 @@ inline constexpr int kMarkInset = 3;
 bool MarkFitsInside(const QWidget* button, const QString& text);
 void MarkAroundWhenNoRoom(QAbstractButton* button);
 
-// The focus mark of a label (or of a button too small to hold it), drawn around it rather than over its tightly fitted text. It is no
-// control: it takes no clicks, screen readers do not count it, and it brings no scroll bars (the
-// surface only grows to hold it).
+// The focus mark of a label (or of a button too small to hold it), drawn around it rather than over
+// its tightly fitted text. It is no control: it takes no clicks, screen readers do not count it,
+// and it brings no scroll bars (the surface only grows to hold it).
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent);

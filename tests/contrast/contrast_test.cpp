@@ -148,7 +148,8 @@ std::vector<Part> PartsOf(QWidget* root) {
             const QStyleOptionButton o = OptionOf(option);
             const QRect words = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
             const QRect circle = w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, w);
-            parts.push_back({Named(w, option->text()), text, shown & InRoot(w, words, root), shown});
+            parts.push_back(
+                {Named(w, option->text()), text, shown & InRoot(w, words, root), shown});
             parts.push_back({"the circle of " + Named(w, option->text()), Kind::Circle,
                              shown & InRoot(w, circle, root),
                              shown - InRoot(w, circle.adjusted(-1, -1, 1, 1), root)});
@@ -161,8 +162,10 @@ std::vector<Part> PartsOf(QWidget* root) {
             parts.push_back({"panel \"" + panel->caption.toStdString() + "\"", text, face, face});
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                const QRegion face = shown & InRoot(w, tabs->tabRect(i).adjusted(3, 4, -3, -3), root);
-                parts.push_back({"tab \"" + tabs->tabText(i).toStdString() + "\"", text, face, face});
+                const QRegion face =
+                    shown & InRoot(w, tabs->tabRect(i).adjusted(3, 4, -3, -3), root);
+                parts.push_back(
+                    {"tab \"" + tabs->tabText(i).toStdString() + "\"", text, face, face});
             }
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             for (QAction* a : bar->actions()) {
@@ -196,7 +199,7 @@ void Note(double& least, std::string& what, double ratio, const std::string& whe
 // The whole window's surface (the parts a sheet scrolls away included) and its menu bar.
 std::vector<QWidget*> Roots(forms::TForm& form) {
     std::vector<QWidget*> roots{form.Surface()};
-    if (auto* bar = form.Window()->findChild<QMenuBar*>()) roots.push_back(form.Window());
+    if (form.Window()->findChild<QMenuBar*>()) roots.push_back(form.Window());
     return roots;
 }
 
@@ -209,8 +212,8 @@ void MeasureTexts(forms::TForm& form, Weakest& weakest, const std::string& when)
             if (root != form.Surface() && !part.what.starts_with("menu")) continue;
             const auto m = Measure(image, part.area, part.behind);
             if (!m) continue;
-            const std::string where = part.what + " " + when + " (" + Hex(m->fore) + " on " +
-                                      Hex(m->back) + ")";
+            const std::string where =
+                part.what + " " + when + " (" + Hex(m->fore) + " on " + Hex(m->back) + ")";
             if (part.kind == Kind::Circle)
                 Note(weakest.circle, weakest.circle_what, m->ratio, where);
             else if (part.kind == Kind::LargeText)
@@ -242,9 +245,47 @@ std::optional<QRect> WordsOf(QWidget* w) {
     return std::nullopt;
 }
 
+// The pixels of every text that shows in `root`'s image: those of a text's rectangle that stand
+// out from the colour most of it shows.
+std::set<std::pair<int, int>> InkOf(const QImage& image, QWidget* root) {
+    std::vector<QRect> areas;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QRect shown = Shown(w, root).boundingRect();
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                areas.push_back(
+                    InRoot(w,
+                           w->style()->itemTextRect(w->fontMetrics(), tabs->tabRect(i),
+                                                    Qt::AlignCenter, true, tabs->tabText(i)),
+                           root) &
+                    shown);
+            }
+        } else if (const auto words = WordsOf(w)) {
+            QRect area = InRoot(w, *words, root) & shown;
+            // A button's frame is no text.
+            if (qobject_cast<QPushButton*>(w))
+                area &= InRoot(w, w->rect().adjusted(2, 2, -2, -2), root);
+            areas.push_back(area);
+        }
+    }
+    std::set<std::pair<int, int>> inked;
+    for (const QRect& area : areas) {
+        const QRect a = area & image.rect();
+        if (a.isEmpty()) continue;
+        const QRgb back = MostCommon(image, QRegion(a));
+        for (int y = a.top(); y <= a.bottom(); ++y)
+            for (int x = a.left(); x <= a.right(); ++x) {
+                if (Ratio(image.pixel(x, y), back) >= 1.5) inked.emplace(x, y);
+            }
+    }
+    return inked;
+}
+
 // Gives `w` the focus as Tab would, and checks the mark it gets: in a colour that stands out 3:1
 // from what it covers, clear of the words by a pixel at least and around all of them.
-void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::string& when) {
+void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::string& when,
+                 const std::set<std::pair<int, int>>& inked) {
     QWidget* root = form.Surface();
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     QApplication::processEvents();
@@ -254,8 +295,8 @@ void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::st
     const QImage after = Render(root);
     w->clearFocus();
     QApplication::processEvents();
-    const std::string name =
-        qobject_cast<QTabBar*>(w) ? std::string("the tab row") : Named(w, w->property("text").toString());
+    const std::string name = qobject_cast<QTabBar*>(w) ? std::string("the tab row")
+                                                       : Named(w, w->property("text").toString());
 
     // The mark is what changed to one colour; a focused button's face may change its tint too.
     std::map<QRgb, int> was, now;
@@ -287,29 +328,17 @@ void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::st
 
     const auto words = WordsOf(w);
     if (!words) return;
-    const QRect area = InRoot(w, *words, root) & Shown(w, root).boundingRect();
-    const QRgb back = MostCommon(before, QRegion(area) & before.rect());
+    const QRect own = InRoot(w, *words, root) & Shown(w, root).boundingRect();
     QRect ink;
-    std::set<std::pair<int, int>> inked;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (Ratio(before.pixel(x, y), back) < 1.5) continue;
-            inked.emplace(x, y);
-            ink |= QRect(x, y, 1, 1);
-        }
-    if (inked.empty()) return;
-    if (getenv("DEBUG_MARKS")) {
-        const QRect g = InRoot(w, w->rect(), root);
-        static int n = 0;
-        after.copy(g.adjusted(-8, -8, 8, 8)).scaled(g.width() * 4 + 64, g.height() * 4 + 64).save(QString("/tmp/wt35/mark%1.png").arg(++n));
-        std::printf("mark%d ", n);
-        std::printf("%s: widget %d,%d %dx%d ink %d,%d %dx%d mark %d,%d %dx%d\n", name.c_str(), g.x(), g.y(), g.width(), g.height(), ink.x(), ink.y(), ink.width(), ink.height(), marked.x(), marked.y(), marked.width(), marked.height());
+    for (const auto& [x, y] : inked) {
+        if (own.contains(x, y)) ink |= QRect(x, y, 1, 1);
     }
+    if (ink.isEmpty()) return;
     for (const QPoint& p : changed) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 if (inked.count({p.x() + dx, p.y() + dy})) {
-                    ADD_FAILURE() << name << " " << when << ": its focus mark touches its text at "
+                    ADD_FAILURE() << name << " " << when << ": its focus mark touches a text at "
                                   << p.x() << ", " << p.y() << " of the window's surface";
                     return;
                 }
@@ -317,13 +346,19 @@ void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::st
     }
     // Around it, or beside it where an option's row has no room above and below; words cut by
     // their own control's edge have no mark beyond it.
-    QRect around = marked.adjusted(1, 0, -1, 0);
+    int top_row = 0;
+    for (const QPoint& p : changed) top_row += p.y() == marked.top();
+    const bool framed = top_row > 4;  // more than the two sides' 2 px each
+    QRect around = marked.adjusted(1, framed ? 1 : 0, -1, framed ? -1 : 0);
+    if (!framed) {
+        around.setTop(ink.top());
+        around.setBottom(ink.bottom());
+    }
     if (ink.right() >= InRoot(w, w->rect(), root).right() - 3) around.setRight(ink.right());
     EXPECT_TRUE(around.contains(ink))
         << name << " " << when << ": its text (" << ink.x() << ", " << ink.y() << ", "
-        << ink.width() << " x " << ink.height() << ") runs out of its focus mark ("
-        << marked.x() << ", " << marked.y() << ", " << marked.width() << " x "
-        << marked.height() << ")";
+        << ink.width() << " x " << ink.height() << ") runs out of its focus mark (" << marked.x()
+        << ", " << marked.y() << ", " << marked.width() << " x " << marked.height() << ")";
 }
 
 // What can take the focus in the window now, a pupil's keys or the program's news: buttons,
@@ -342,7 +377,10 @@ std::vector<QWidget*> Focusable(forms::TForm& form, const std::set<QWidget*>& to
 
 void MeasureMarks(forms::TForm& form, Weakest& weakest, const std::string& when,
                   const std::set<QWidget*>& told) {
-    for (QWidget* w : Focusable(form, told)) MeasureMark(form, w, weakest, when);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QApplication::processEvents();
+    const auto inked = InkOf(Render(form.Surface()), form.Surface());
+    for (QWidget* w : Focusable(form, told)) MeasureMark(form, w, weakest, when, inked);
 }
 
 void ShowPageOf(QWidget* w) {
@@ -366,8 +404,7 @@ void Press(QWidget* w) {
 void TakeTest(const Probe& probe, const Program& program, bool all_right) {
     for (int k = 1; k <= probe.questions; ++k) {
         const int right = program.right[static_cast<std::size_t>(k - 1)];
-        const int choice =
-            all_right || k % 2 ? right : (right + 1) % std::max(2, probe.options(k));
+        const int choice = all_right || k % 2 ? right : (right + 1) % std::max(2, probe.options(k));
         if (QWidget* option = probe.option(k, choice)) {
             ShowPageOf(option);
             if (option->isVisible()) Press(option);
@@ -432,17 +469,19 @@ constexpr Designed kDesigned[] = {
 };
 
 void Print(const Weakest& w) {
-    std::printf("weakest text %.2f: %s\nweakest large text %.2f: %s\nweakest circle %.2f: %s\n"
-                "weakest focus mark %.2f: %s\n",
-                w.text, w.text_what.c_str(), w.large, w.large_what.c_str(), w.circle,
-                w.circle_what.c_str(), w.mark, w.mark_what.c_str());
+    std::printf(
+        "weakest text %.2f: %s\nweakest large text %.2f: %s\nweakest circle %.2f: %s\n"
+        "weakest focus mark %.2f: %s\n",
+        w.text, w.text_what.c_str(), w.large, w.large_what.c_str(), w.circle, w.circle_what.c_str(),
+        w.mark, w.mark_what.c_str());
 }
 
 TEST(DesignedLook, KeepsTheDesignedColours) {
     const Weakest w = MeasureProgram();
     Print(w);
-    const auto* designed = std::find_if(std::begin(kDesigned), std::end(kDesigned),
-                                        [](const Designed& d) { return d.program == ThisSubject().name; });
+    const auto* designed =
+        std::find_if(std::begin(kDesigned), std::end(kDesigned),
+                     [](const Designed& d) { return d.program == ThisSubject().name; });
     ASSERT_NE(designed, std::end(kDesigned));
     EXPECT_NEAR(w.text, designed->text, 0.01) << w.text_what;
     EXPECT_NEAR(w.large, designed->large, 0.01) << w.large_what;
