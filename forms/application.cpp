@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,6 @@
 #include "forms/detail/accessibility.h"
 #include "forms/detail/contrast.h"
 #include "forms/detail/font_config.h"
-#include "forms/detail/label_widget.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
 #include "forms/forms.h"
@@ -76,12 +76,18 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (!(option->state & State_HasFocus)) return;
         if (element == CE_PushButton) {
-            // Too small a face has its mark around it instead (label_widget.cpp).
             const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-            if (widget && button && !detail::MarkFitsInside(widget, button->text)) return;
-            const int in = detail::kMarkInset;
-            DrawFocusMark(*painter, option->rect.adjusted(in, in, -in, -in),
-                          option->palette.color(QPalette::Button));
+            const QColor face = option->palette.color(QPalette::Button);
+            const QRect inner =
+                option->rect.adjusted(kMarkInset, kMarkInset, -kMarkInset, -kMarkInset);
+            if (!button || MarkFitsInside(*button, widget)) {
+                DrawFocusMark(*painter, inner, face);
+            } else {
+                // Too low a face for a frame clear of the text: brackets, their arms short of it.
+                const QRect words = QStyle::itemTextRect(option->fontMetrics, option->rect,
+                                                         Qt::AlignCenter, true, button->text);
+                DrawFocusBrackets(*painter, inner, words, face);
+            }
         } else if (element == CE_TabBarTab) {
             DrawFocusMark(*painter, option->rect.adjusted(1, 2, -1, -1),
                           option->palette.color(QPalette::Window));
@@ -142,6 +148,39 @@ private:
         return false;
     }
 
+    static constexpr int kMarkInset = 3;
+
+    // Whether a button's face holds the mark 1 px clear of its text, whose smoothed edges reach a
+    // pixel beyond the font's extent.
+    static bool MarkFitsInside(const QStyleOptionButton& button, const QWidget* widget) {
+        const QFontMetrics& fm = button.fontMetrics;
+        const int room = 2 * (kMarkInset + metrics::kFocusMarkWidth + 1) + 2;
+        const int width = widget ? widget->width() : button.rect.width();
+        return fm.height() + room <= button.rect.height() &&
+               fm.horizontalAdvance(button.text) + room <= width;
+    }
+
+    static void DrawFocusBrackets(QPainter& p, const QRect& r, const QRect& words,
+                                  const QColor& behind) {
+        const int w = metrics::kFocusMarkWidth;
+        DrawFocusMark(p, r, behind, false);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(MarkColour(behind));
+        const int left_end = std::min(r.right(), words.left() - 3);
+        const int right_start = std::max(r.left(), words.right() + 3);
+        for (int y : {r.y(), r.bottom() - w + 1}) {
+            if (left_end > r.x()) p.drawRect(r.x(), y, left_end - r.x(), w);
+            if (right_start < r.right()) p.drawRect(right_start, y, r.right() - right_start + 1, w);
+        }
+        p.restore();
+    }
+
+    static QColor MarkColour(const QColor& behind) {
+        if (const auto& look = detail::HighContrast()) return look->text;
+        return behind.lightnessF() > 0.4 ? Qt::black : Qt::white;
+    }
+
     // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind;
     // in high contrast the text colour.
     static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind,
@@ -149,10 +188,7 @@ private:
         const int w = metrics::kFocusMarkWidth;
         p.save();
         p.setPen(Qt::NoPen);
-        if (const auto& look = detail::HighContrast())
-            p.setBrush(look->text);
-        else
-            p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
+        p.setBrush(MarkColour(behind));
         if (top_and_bottom) {
             p.drawRect(r.x(), r.y(), r.width(), w);
             p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);

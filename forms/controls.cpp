@@ -153,7 +153,6 @@ TButton::TButton(TWinControl* parent, std::string_view name)
     : TControl(parent, name, new QPushButton(parent->Surface()), Kind::Windowed) {
     // Enter presses the focused button, as Space does.
     AsButton(Widget())->setAutoDefault(true);
-    detail::MarkAroundWhenNoRoom(AsButton(Widget()));
     QObject::connect(AsButton(Widget()), &QPushButton::clicked, [this] {
         if (OnClick) OnClick(this);
     });

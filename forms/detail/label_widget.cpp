@@ -1,6 +1,5 @@
 #include "forms/detail/label_widget.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -194,8 +193,6 @@ void LabelWidget::PlaceFocusRing() {
     ring_->setGeometry(RingAround(this, words));
 }
 
-QRect RingAround(const QWidget* w) { return RingAround(w, w->geometry()); }
-
 QRect RingAround(const QWidget* w, const QRect& words) {
     const int m = metrics::kFocusMarkWidth + 1;
     // Whole where a container would cut it: drawn over the control's edge there instead. The
@@ -211,58 +208,6 @@ QRect RingAround(const QWidget* w, const QRect& words) {
         shown &= QRect(at, a->size());
     }
     return words.adjusted(-m, -m, m, m).intersected(shown);
-}
-
-bool MarkFitsInside(const QWidget* button, const QString& text) {
-    const QFontMetrics fm = button->fontMetrics();
-    // Smoothed glyph edges reach a pixel beyond the font's own extent on either side.
-    const int room = 2 * (kMarkInset + metrics::kFocusMarkWidth + 1) + 2;
-    return fm.height() + room <= button->height() &&
-           fm.horizontalAdvance(text) + room <= button->width();
-}
-
-namespace {
-// Shows a ring around the control while it has the focus and its face has no room for the mark.
-class RingKeeper : public QObject {
-public:
-    RingKeeper(QWidget* control, std::function<bool()> wanted)
-        : QObject(control), control_(control), wanted_(std::move(wanted)) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-            case QEvent::FocusIn:
-                if (!wanted_()) break;
-                if (!ring_) ring_ = new FocusRing(control_->parentWidget());
-                ring_->setGeometry(RingAround(control_));
-                ring_->show();
-                ring_->raise();
-                break;
-            case QEvent::FocusOut:
-            case QEvent::Hide:
-                if (ring_) ring_->hide();
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-                if (ring_) ring_->setGeometry(RingAround(control_));
-                break;
-            default:
-                break;
-        }
-        return false;
-    }
-
-private:
-    QWidget* control_;
-    std::function<bool()> wanted_;
-    QPointer<FocusRing> ring_;
-};
-}  // namespace
-
-void MarkAroundWhenNoRoom(QAbstractButton* button) {
-    new RingKeeper(button, [button] { return !MarkFitsInside(button, button->text()); });
 }
 
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {

@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
-
 namespace forms::detail {
 
 // A label drawn on its parent's surface; clicks on release, and the second press of a
@@ -69,18 +67,11 @@ private:
     bool fit_pending_ = false;
 };
 
-// Where a ring around `w` stands in its parent: 1 px clear of it, whole where a container would
-// cut it.
-QRect RingAround(const QWidget* w);
-QRect RingAround(const QWidget* w, const QRect& words);  // around `words`, in w's parent
+// Where a ring around `words` (in w's parent) stands: 1 px clear of them, whole where a container
+// would cut it.
+QRect RingAround(const QWidget* w, const QRect& words);
 
-// A button draws its focus mark inside its face, this far in, where the face holds the mark 1 px
-// clear of the text; otherwise the mark goes around the button as around a label.
-inline constexpr int kMarkInset = 3;
-bool MarkFitsInside(const QWidget* button, const QString& text);
-void MarkAroundWhenNoRoom(QAbstractButton* button);
-
-// The focus mark of a label (or of a button too small to hold it), drawn around it rather than over
+// The focus mark of a label, drawn around it rather than over
 // its tightly fitted text. It is no control: it takes no clicks, screen readers do not count it,
 // and it brings no scroll bars (the surface only grows to hold it).
 class FocusRing : public QWidget {

@@ -298,31 +298,41 @@ void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::st
     const std::string name = qobject_cast<QTabBar*>(w) ? std::string("the tab row")
                                                        : Named(w, w->property("text").toString());
 
-    // The mark is what changed to one colour; a focused button's face may change its tint too.
-    std::map<QRgb, int> was, now;
+    // The mark is what changed to one colour, the one that stands out most from what it covers;
+    // a focused button's face may change its tint too.
+    std::map<QRgb, std::map<QRgb, int>> covered;  // by the colour a pixel turned to
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y)) ++now[after.pixel(x, y)];
+            if (before.pixel(x, y) != after.pixel(x, y))
+                ++covered[after.pixel(x, y)][before.pixel(x, y)];
         }
-    if (now.empty()) {
+    QRgb mark = 0, behind = 0;
+    double best = 0;
+    for (const auto& [colour, was] : covered) {
+        int count = 0;
+        for (const auto& [c, n] : was) count += n;
+        if (count < 8) continue;  // smoothed edges of a changed tint
+        const QRgb under = std::max_element(was.begin(), was.end(), [](auto& a, auto& b) {
+                               return a.second < b.second;
+                           })->first;
+        if (const double r = Ratio(colour, under); r > best) {
+            best = r;
+            mark = colour;
+            behind = under;
+        }
+    }
+    if (best == 0) {
         ADD_FAILURE() << name << " " << when << ": no focus mark drawn";
         return;
     }
-    const QRgb mark = std::max_element(now.begin(), now.end(), [](auto& a, auto& b) {
-                          return a.second < b.second;
-                      })->first;
     std::vector<QPoint> changed;
     QRect marked;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
             if (before.pixel(x, y) == after.pixel(x, y) || after.pixel(x, y) != mark) continue;
             changed.emplace_back(x, y);
-            ++was[before.pixel(x, y)];
             marked |= QRect(x, y, 1, 1);
         }
-    const QRgb behind = std::max_element(was.begin(), was.end(), [](auto& a, auto& b) {
-                            return a.second < b.second;
-                        })->first;
     Note(weakest.mark, weakest.mark_what, Ratio(mark, behind),
          name + " " + when + " (" + Hex(mark) + " on " + Hex(behind) + ")");
 
@@ -346,9 +356,10 @@ void MeasureMark(forms::TForm& form, QWidget* w, Weakest& weakest, const std::st
     }
     // Around it, or beside it where an option's row has no room above and below; words cut by
     // their own control's edge have no mark beyond it.
-    int top_row = 0;
-    for (const QPoint& p : changed) top_row += p.y() == marked.top();
-    const bool framed = top_row > 4;  // more than the two sides' 2 px each
+    // A frame's top runs above the text; brackets and bars stop short of it.
+    bool framed = false;
+    for (const QPoint& p : changed)
+        framed = framed || (p.y() == marked.top() && p.x() >= ink.left() && p.x() <= ink.right());
     QRect around = marked.adjusted(1, framed ? 1 : 0, -1, framed ? -1 : 0);
     if (!framed) {
         around.setTop(ink.top());
