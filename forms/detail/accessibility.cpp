@@ -185,18 +185,19 @@ public:
 private:
     LabelWidget* Widget() const { return static_cast<LabelWidget*>(widget()); }
 
-    // A verdict beside its count is heard in the count's name; said again under its own, a
-    // screen reader's review of the window would read it twice.
+    // A verdict on the line of its count is heard in the count's name; said again under its own,
+    // a screen reader's review of the window would read it twice.
     bool CarriedByNeighbour() const {
         const QString shown = Widget()->text();
         if (shown.trimmed().isEmpty()) return false;
-        const QRect near = Widget()->geometry().adjusted(-3, -3, 3, 3);
+        const QRect row = Widget()->geometry();
         for (QObject* o : Widget()->parentWidget()->children()) {
             auto* other = dynamic_cast<LabelWidget*>(o);
             if (!other || other == Widget() || other->isHidden()) continue;
             const QString name = other->accessibleName();
-            if (name != other->text() && name.endsWith(shown) && near.intersects(other->geometry()))
-                return true;
+            const QRect g = other->geometry();
+            const bool same_line = g.top() <= row.bottom() && row.top() <= g.bottom();
+            if (same_line && name != other->text() && name.endsWith(shown)) return true;
         }
         return false;
     }
