@@ -487,7 +487,16 @@ void Print(const Weakest& w) {
         w.mark, w.mark_what.c_str());
 }
 
-TEST(DesignedLook, KeepsTheDesignedColours) {
+std::string ProgramCase(std::string_view program) {
+    std::string name(program);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+// Named after the program, as its other tests are.
+class DesignedLook : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(DesignedLook, KeepsTheDesignedColours) {
     const Weakest w = MeasureProgram();
     Print(w);
     const auto* designed =
@@ -500,13 +509,22 @@ TEST(DesignedLook, KeepsTheDesignedColours) {
     EXPECT_GE(w.mark, 3) << w.mark_what;
 }
 
-class HighContrast : public testing::TestWithParam<forms::detail::Contrast> {
+INSTANTIATE_TEST_SUITE_P(Contrast, DesignedLook, testing::Values(ThisSubject().name),
+                         [](const auto& info) { return ProgramCase(info.param); });
+
+struct Look {
+    std::string_view program;
+    forms::detail::Contrast colours;
+    const char* name;
+};
+
+class HighContrast : public testing::TestWithParam<Look> {
 protected:
     void TearDown() override { forms::detail::UseLook(std::nullopt); }
 };
 
 TEST_P(HighContrast, EveryTextCircleAndFocusMarkStandsOut) {
-    forms::detail::UseLook(GetParam());
+    forms::detail::UseLook(GetParam().colours);
     const Weakest w = MeasureProgram();
     Print(w);
     EXPECT_GE(w.text, 4.5) << w.text_what;
@@ -515,14 +533,11 @@ TEST_P(HighContrast, EveryTextCircleAndFocusMarkStandsOut) {
     EXPECT_GE(w.mark, 3) << w.mark_what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, HighContrast,
-                         testing::Values(forms::detail::kHighContrast,
-                                         forms::detail::kHighContrastInverse),
-                         [](const auto& info) {
-                             return info.param.window == forms::detail::kHighContrast.window
-                                        ? "BlackOnWhite"
-                                        : "WhiteOnBlack";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Contrast, HighContrast,
+    testing::Values(Look{ThisSubject().name, forms::detail::kHighContrast, "BlackOnWhite"},
+                    Look{ThisSubject().name, forms::detail::kHighContrastInverse, "WhiteOnBlack"}),
+    [](const auto& info) { return ProgramCase(info.param.program) + "_" + info.param.name; });
 
 }  // namespace
 }  // namespace random_input
