@@ -53,14 +53,23 @@ public:
         }
         const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
                                      : option->palette.color(QPalette::Window);
-        // An option's row may be too low for a frame clear of its text: the mark's sides alone
-        // then.
-        // Where the words run out of the option, so does the mark, rather than crossing them.
         const int w = metrics::kFocusMarkWidth;
-        if (qobject_cast<const QRadioButton*>(widget)) {
-            QRect r = option->rect;
+        if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+            // Around the words as drawn, whatever rectangle the style offers, a pixel clear of
+            // their smoothed edges. Where the words run out of the option, so does the mark; an
+            // option's row may be too low for a frame clear of them: the mark's sides alone then.
+            QStyleOptionButton words;
+            words.initFrom(radio);
+            words.text = radio->text();
+            const QRect contents = subElementRect(SE_RadioButtonContents, &words, widget);
+            const QFontMetrics fm = widget->fontMetrics();
+            const QRect text = QStyle::alignedRect(
+                Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                QSize(fm.horizontalAdvance(radio->text()), fm.height()), contents);
+            const int m = w + 2;
+            QRect r = text.adjusted(-m, -m, m, m);
             if (r.right() >= widget->width() - 1 - w) r.setRight(widget->width() - 1 + w);
-            const bool low = widget->fontMetrics().height() + 2 * (w + 1) > widget->height();
+            const bool low = r.top() < 0 || r.bottom() >= widget->height();
             // Short of a low row's ends, where the next row's letters may reach.
             if (low) r = QRect(r.x(), w + 1, r.width(), widget->height() - 2 * (w + 1));
             DrawFocusMark(*painter, r, behind, !low);

@@ -210,9 +210,7 @@ public:
 
     bool isValid() const override { return row_ && index_ < row_->count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return row_ ? row_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(row_.data());
     }
@@ -263,7 +261,12 @@ private:
 
 // The row of tabs, whose children are its tabs: the toolkit counts its two scroll buttons too,
 // hidden or not, and a screen reader asked where it is says "1 of 12" for ten tabs.
-class TabList : public QAccessibleWidget {
+class TabList : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit TabList(TabRow* row) : QAccessibleWidget(row, QAccessible::PageTabList) {}
     ~TabList() override {
@@ -296,6 +299,33 @@ public:
         const QString name = Row()->accessibleTabName(i);
         return name.isEmpty() ? Row()->tabText(i) : name;
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Where the toolkit offers it, the current tab is the row's selection, as a screen reader
+    // looks for it to say the tab rather than the row.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int selectedItemCount() const override { return Row()->currentIndex() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* current = child(Row()->currentIndex());
+        return current ? QList<QAccessibleInterface*>{current} : QList<QAccessibleInterface*>{};
+    }
+    bool isSelected(QAccessibleInterface* item) const override {
+        return item && item == child(Row()->currentIndex());
+    }
+    bool select(QAccessibleInterface* item) override {
+        const int index = indexOfChild(item);
+        if (index < 0) return false;
+        Row()->setCurrentIndex(index);
+        return true;
+    }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
 
 private:
     TabRow* Row() const { return static_cast<TabRow*>(widget()); }

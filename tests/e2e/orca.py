@@ -115,12 +115,18 @@ def as_this_orca_says(expected):
 RUSSIAN = "ru_RU.UTF-8"
 
 
+class NoLocale(Exception):
+    """The Russian locale cannot be built here."""
+
+
 def russian_locale(folder):
     """The environment of a Russian desktop, its locale built into `folder` with localedef
-    where the system has none."""
+    where the system has none; NoLocale where localedef's sources are missing."""
     env = {"LANG": RUSSIAN, "LANGUAGE": "ru", "LC_ALL": RUSSIAN}
     have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     if not any(n.lower().replace("-", "") == "ru_ru.utf8" for n in have):
+        if not os.path.isdir("/usr/share/i18n/charmaps"):
+            raise NoLocale("no ru_RU.UTF-8 and nothing to build it with (Debian package locales)")
         subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(folder, RUSSIAN)],
                        check=True, capture_output=True)
         env["LOCPATH"] = folder

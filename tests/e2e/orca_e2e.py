@@ -23,8 +23,8 @@ import tempfile
 
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
-from orca import (SAID_ON_CHOOSING, SKIP_RETURN_CODE, NotHeard, Orca, missing, russian_locale,
-                  said, window_heard)
+from orca import (SAID_ON_CHOOSING, SKIP_RETURN_CODE, NoLocale, NotHeard, Orca, missing,
+                  russian_locale, said, window_heard)
 from session import Session
 
 RADIO = "not selected radio button"
@@ -375,6 +375,9 @@ def main():
         return SKIP_RETURN_CODE
     try:
         (run_russian if russian else run)(args[0])
+    except NoLocale as e:
+        print(f"skipped {name}: {e}")
+        return SKIP_RETURN_CODE
     except NotHeard as e:
         print(f"FAIL {e}")
         return 1
