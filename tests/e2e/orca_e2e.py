@@ -23,8 +23,8 @@ import tempfile
 
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
-from orca import (SAID_ON_CHOOSING, SKIP_RETURN_CODE, NoLocale, NotHeard, Orca, missing,
-                  russian_locale, said, window_heard)
+from orca import (ORCA_48, SAID_ON_CHOOSING, SKIP_RETURN_CODE, NoLocale, NotHeard, Orca,
+                  missing, russian_locale, said, window_heard)
 from session import Session
 
 RADIO = "not selected radio button"
@@ -297,6 +297,12 @@ def run(path):
 WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
 
 
+def said_once(name, what, words, got, at_most=False):
+    times = " ".join(got).count(words.strip())
+    if times > 1 or (times == 0 and not at_most):
+        raise NotHeard(f"{name}: {what}: {words.strip()!r} said {times} times: {' | '.join(got)}")
+
+
 def run_russian(path):
     """Where-am-I on a Russian desktop: on a tab, the tab's place among the tabs; on a single
     sheet once the count button is pressed, the verdict once. Orca's own words are Russian, the
@@ -330,14 +336,13 @@ def run_russian(path):
                     orca.press("Tab", [re.compile(re.escape(COUNT_BUTTON) + " .+")],
                                "to the count button")
                 count, verdict = program.get("results")[0]
-                orca.press("space", [re.compile(re.escape(count + verdict) + ".*")],
-                           "the count button")
-                got = orca.press(WHERE_AM_I, [re.compile(".*" + re.escape(verdict.strip()) + ".*")],
-                                 "where am I on the result")
-                times = " ".join(got).count(verdict.strip())
-                if times != 1:
-                    raise NotHeard(f"{name}: where am I on the result: the verdict {times} "
-                                   f"times: {' | '.join(got)}")
+                said_once(name, "the count button", verdict, orca.press(
+                    "space", [re.compile(re.escape(count + verdict) + ".*")], "the count button"))
+                # Orca 48 says nothing where it is on a label that took the focus by itself.
+                said_once(name, "where am I on the result", verdict, orca.press(
+                    WHERE_AM_I, [] if ORCA_48 else [re.compile(".*" + re.escape(verdict.strip())
+                                                               + ".*")],
+                    "where am I on the result"), at_most=ORCA_48)
             else:
                 orca.heard([re.compile(re.escape(program.opening) + " .+")], "at start",
                            timeout=40)
