@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "forms/detail/accessibility.h"
+#include "forms/detail/contrast.h"
 #include "forms/detail/font_config.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
@@ -44,12 +47,37 @@ public:
     // its own wherever a control has the focus.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (const auto& look = detail::HighContrast();
+            look && DrawInContrast(element, option, painter, *look))
+            return;
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         const QColor behind = widget ? widget->palette().color(widget->backgroundRole())
                                      : option->palette.color(QPalette::Window);
+        const int w = metrics::kFocusMarkWidth;
+        if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+            // Around the words as drawn, whatever rectangle the style offers, a pixel clear of
+            // their smoothed edges. Where the words run out of the option, so does the mark; an
+            // option's row may be too low for a frame clear of them: the mark's sides alone then.
+            QStyleOptionButton words;
+            words.initFrom(radio);
+            words.text = radio->text();
+            const QRect contents = subElementRect(SE_RadioButtonContents, &words, widget);
+            const QFontMetrics fm = widget->fontMetrics();
+            const QRect text = QStyle::alignedRect(
+                Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                QSize(fm.horizontalAdvance(radio->text()), fm.height()), contents);
+            const int m = w + 2;
+            QRect r = text.adjusted(-m, -m, m, m);
+            if (r.right() >= widget->width() - 1 - w) r.setRight(widget->width() - 1 + w);
+            const bool low = r.top() < 0 || r.bottom() >= widget->height();
+            // Short of a low row's ends, where the next row's letters may reach.
+            if (low) r = QRect(r.x(), w + 1, r.width(), widget->height() - 2 * (w + 1));
+            DrawFocusMark(*painter, r, behind, !low);
+            return;
+        }
         DrawFocusMark(*painter, option->rect.intersected(widget ? widget->rect() : option->rect),
                       behind);
     }
@@ -60,8 +88,18 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (!(option->state & State_HasFocus)) return;
         if (element == CE_PushButton) {
-            DrawFocusMark(*painter, option->rect.adjusted(3, 3, -3, -3),
-                          option->palette.color(QPalette::Button));
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            const QColor face = option->palette.color(QPalette::Button);
+            const QRect inner =
+                option->rect.adjusted(kMarkInset, kMarkInset, -kMarkInset, -kMarkInset);
+            if (!button || MarkFitsInside(*button, widget)) {
+                DrawFocusMark(*painter, inner, face);
+            } else {
+                // Too low a face for a frame clear of the text: brackets, their arms short of it.
+                const QRect words = QStyle::itemTextRect(option->fontMetrics, option->rect,
+                                                         Qt::AlignCenter, true, button->text);
+                DrawFocusBrackets(*painter, inner, words, face);
+            }
         } else if (element == CE_TabBarTab) {
             DrawFocusMark(*painter, option->rect.adjusted(1, 2, -1, -1),
                           option->palette.color(QPalette::Window));
@@ -90,21 +128,106 @@ public:
     }
 
 private:
-    // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind.
-    static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind) {
+    // Fusion shades circles and button faces from the palette: in high contrast, which has two
+    // colours only, the layer draws them itself, ring and dot, frame and face.
+    static bool DrawInContrast(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                               const detail::Contrast& look) {
+        if (element == PE_IndicatorRadioButton) {
+            const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -1);
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(look.text, 2));
+            p->setBrush(look.window);
+            p->drawEllipse(r);
+            if (option->state & State_On) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(look.text);
+                const qreal d = r.width() / 4;
+                p->drawEllipse(r.adjusted(d, d, -d, -d));
+            }
+            p->restore();
+            return true;
+        }
+        if (element == PE_PanelButtonCommand) {
+            p->save();
+            p->fillRect(option->rect, look.window);
+            p->setPen(look.text);
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return true;
+        }
+        return false;
+    }
+
+    static constexpr int kMarkInset = 3;
+
+    // Whether a button's face holds the mark 1 px clear of its text, whose smoothed edges reach a
+    // pixel beyond the font's extent.
+    static bool MarkFitsInside(const QStyleOptionButton& button, const QWidget* widget) {
+        const QFontMetrics& fm = button.fontMetrics;
+        const int room = 2 * (kMarkInset + metrics::kFocusMarkWidth + 1) + 2;
+        const int width = widget ? widget->width() : button.rect.width();
+        return fm.height() + room <= button.rect.height() &&
+               fm.horizontalAdvance(button.text) + room <= width;
+    }
+
+    static void DrawFocusBrackets(QPainter& p, const QRect& r, const QRect& words,
+                                  const QColor& behind) {
+        const int w = metrics::kFocusMarkWidth;
+        DrawFocusMark(p, r, behind, false);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(MarkColour(behind));
+        const int left_end = std::min(r.right(), words.left() - 3);
+        const int right_start = std::max(r.left(), words.right() + 3);
+        for (int y : {r.y(), r.bottom() - w + 1}) {
+            if (left_end > r.x()) p.drawRect(r.x(), y, left_end - r.x(), w);
+            if (right_start < r.right()) p.drawRect(right_start, y, r.right() - right_start + 1, w);
+        }
+        p.restore();
+    }
+
+    static QColor MarkColour(const QColor& behind) {
+        if (const auto& look = detail::HighContrast()) return look->text;
+        return behind.lightnessF() > 0.4 ? Qt::black : Qt::white;
+    }
+
+    // A solid frame 2 px wide, black or white, whichever stands out more from what lies behind;
+    // in high contrast the text colour.
+    static void DrawFocusMark(QPainter& p, const QRect& r, const QColor& behind,
+                              bool top_and_bottom = true) {
         const int w = metrics::kFocusMarkWidth;
         p.save();
         p.setPen(Qt::NoPen);
-        p.setBrush(behind.lightnessF() > 0.4 ? Qt::black : Qt::white);
-        p.drawRect(r.x(), r.y(), r.width(), w);
-        p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        p.setBrush(MarkColour(behind));
+        if (top_and_bottom) {
+            p.drawRect(r.x(), r.y(), r.width(), w);
+            p.drawRect(r.x(), r.bottom() - w + 1, r.width(), w);
+        }
         p.drawRect(r.x(), r.y(), w, r.height());
         p.drawRect(r.right() - w + 1, r.y(), w, r.height());
         p.restore();
     }
 };
 
+// Every role in one of the two colours, disabled ones too, so nothing is drawn between them.
+QPalette ContrastPalette(const detail::Contrast& look) {
+    QPalette p;
+    for (auto role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+          QPalette::ToolTipBase, QPalette::Light, QPalette::Midlight, QPalette::HighlightedText})
+        p.setColor(QPalette::All, role, look.window);
+    for (auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+          QPalette::BrightText, QPalette::PlaceholderText, QPalette::Highlight, QPalette::Link,
+          QPalette::LinkVisited, QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        p.setColor(QPalette::All, role, look.text);
+    return p;
+}
+
 QPalette LayerPalette(QStyle* style) {
+    if (const auto& look = detail::HighContrast()) return ContrastPalette(*look);
     QPalette p = style->standardPalette();
     const QColor face = detail::ToQColor(clBtnFace);
     p.setColor(QPalette::Window, face);
@@ -233,6 +356,14 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
 
 }  // namespace
 
+namespace detail {
+void UseLook(std::optional<Contrast> look) {
+    SetHighContrast(std::move(look));
+    // Without the toolkit running, its next start takes the palette.
+    if (QApplication::instance()) QApplication::setPalette(LayerPalette(QApplication::style()));
+}
+}  // namespace detail
+
 TApplication* Application = &the_application;
 
 TApplication::~TApplication() {
@@ -272,13 +403,15 @@ void TApplication::Initialize(std::string_view program_name) {
         detail::UseDesignedFonts();
         qt_ = StartToolkit(argc, argv);
         detail::AdaptToolkit(program_name, conditions);
+        // Nothing but this preference is read from the desktop: its palette and theme stay out,
+        // as a dark theme would draw open options as chosen.
+        if (!detail::LookChosen()) detail::SetHighContrast(detail::DesktopContrast());
     }
     const QString name = detail::ToQString(program_name);
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
-    auto* style = new LayerStyle;
-    QApplication::setStyle(style);
-    QApplication::setPalette(LayerPalette(style));
+    QApplication::setStyle(new LayerStyle);
+    detail::UseLook(detail::HighContrast());
     QApplication::setFont(detail::ToQFont(TFont{}));
     QApplication::setQuitOnLastWindowClosed(false);
     detail::InstallAccessibility();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/image_widget.h"
 #include "forms/detail/label_widget.h"
 #include "forms/detail/panel_widget.h"
@@ -78,7 +79,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetFont(const TFont& font) {
     widget_->setFont(detail::ToQFont(font));
     QPalette p = widget_->palette();
-    const QColor c = detail::ToQColor(font.Color);
+    const QColor c = detail::TextOf(font.Color);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/form_window.h"
 #include "forms/detail/label_widget.h"
 #include "forms/detail/on_screen.h"
@@ -54,9 +55,9 @@ namespace {
 void KeepDefaultLook(QMenuBar* bar) {
     bar->setFont(detail::ToQFont(TFont{}));
     QPalette p = bar->palette();
-    p.setColor(QPalette::Window, detail::ToQColor(clMenu));
-    p.setColor(QPalette::Button, detail::ToQColor(clMenu));
-    const QColor c = detail::ToQColor(TFont{}.Color);
+    p.setColor(QPalette::Window, detail::BackgroundOf(clMenu));
+    p.setColor(QPalette::Button, detail::BackgroundOf(clMenu));
+    const QColor c = detail::TextOf(TFont{}.Color);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);
@@ -106,7 +107,7 @@ void TForm::SetColor(TColor color) {
     for (QWidget* w : {static_cast<QWidget*>(window_), window_->scroll->viewport(),
                        static_cast<QWidget*>(window_->surface)}) {
         QPalette p = w->palette();
-        p.setColor(QPalette::Window, detail::ToQColor(color));
+        p.setColor(QPalette::Window, detail::BackgroundOf(color));
         w->setPalette(p);
     }
 }
@@ -114,7 +115,7 @@ void TForm::SetColor(TColor color) {
 void TForm::SetFont(const TFont& font) {
     window_->setFont(detail::ToQFont(font));
     QPalette p = window_->palette();
-    const QColor c = detail::ToQColor(font.Color);
+    const QColor c = detail::TextOf(font.Color);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);

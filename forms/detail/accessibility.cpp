@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -151,7 +152,8 @@ public:
         return Widget()->IsLink() ? QAccessible::Link : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Widget()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return CarriedByNeighbour() ? QString() : Widget()->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -182,6 +184,152 @@ public:
 
 private:
     LabelWidget* Widget() const { return static_cast<LabelWidget*>(widget()); }
+
+    // A verdict on the line of its count is heard in the count's name; said again under its own,
+    // a screen reader's review of the window would read it twice.
+    bool CarriedByNeighbour() const {
+        const QString shown = Widget()->text();
+        if (shown.trimmed().isEmpty()) return false;
+        const QRect row = Widget()->geometry();
+        for (QObject* o : Widget()->parentWidget()->children()) {
+            auto* other = dynamic_cast<LabelWidget*>(o);
+            if (!other || other == Widget() || other->isHidden()) continue;
+            const QString name = other->accessibleName();
+            const QRect g = other->geometry();
+            const bool same_line = g.top() <= row.bottom() && row.top() <= g.bottom();
+            if (same_line && name != other->text() && name.endsWith(shown)) return true;
+        }
+        return false;
+    }
+};
+
+// One tab of the row, as the toolkit's own tab is, but counted among the tabs alone.
+class TabItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TabItem(TabRow* row, int index) : row_(row), index_(index) {}
+
+    bool isValid() const override { return row_ && index_ < row_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(row_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) {
+            const QString name = row_->accessibleTabName(index_);
+            return name.isEmpty() ? row_->tabText(index_) : name;
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = row_->tabRect(index_);
+        return QRect(row_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    // The row's state, the current tab being its focus, as the toolkit's tabs have it.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s = parent()->state();
+        s.focused = row_->currentIndex() == index_;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid()) row_->setCurrentIndex(index_);
+    }
+
+private:
+    QPointer<TabRow> row_;
+    int index_;
+};
+
+// The row of tabs, whose children are its tabs: the toolkit counts its two scroll buttons too,
+// hidden or not, and a screen reader asked where it is says "1 of 12" for ten tabs.
+class TabList : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                public QAccessibleSelectionInterface
+#endif
+{
+public:
+    explicit TabList(TabRow* row) : QAccessibleWidget(row, QAccessible::PageTabList) {}
+    ~TabList() override {
+        for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Row()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Row()->count()) return nullptr;
+        while (items_.size() <= index)
+            items_.push_back(QAccessible::registerAccessibleInterface(
+                new TabItem(Row(), static_cast<int>(items_.size()))));
+        return QAccessible::accessibleInterface(items_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            if (QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Row()->tabAt(Row()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return child(Row()->currentIndex()); }
+    // Named by its current tab, as the toolkit names it.
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const int i = Row()->currentIndex();
+        const QString name = Row()->accessibleTabName(i);
+        return name.isEmpty() ? Row()->tabText(i) : name;
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Where the toolkit offers it, the current tab is the row's selection, as a screen reader
+    // looks for it to say the tab rather than the row.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int selectedItemCount() const override { return Row()->currentIndex() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* current = child(Row()->currentIndex());
+        return current ? QList<QAccessibleInterface*>{current} : QList<QAccessibleInterface*>{};
+    }
+    bool isSelected(QAccessibleInterface* item) const override {
+        return item && item == child(Row()->currentIndex());
+    }
+    bool select(QAccessibleInterface* item) override {
+        const int index = indexOfChild(item);
+        if (index < 0) return false;
+        Row()->setCurrentIndex(index);
+        return true;
+    }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
+
+private:
+    TabRow* Row() const { return static_cast<TabRow*>(widget()); }
+    mutable QList<QAccessible::Id> items_;
 };
 
 QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
@@ -192,6 +340,7 @@ QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
     if (auto* frame = dynamic_cast<FrameBox*>(w)) return new Group(frame);
     if (auto* option = dynamic_cast<OptionButton*>(w)) return new Option(option);
     if (auto* label = dynamic_cast<LabelWidget*>(w)) return new Label(label);
+    if (auto* row = dynamic_cast<TabRow*>(w)) return new TabList(row);
     if (dynamic_cast<PanelWidget*>(w)) return new OnScreen(w, QAccessible::Pane);
     if (dynamic_cast<ImageWidget*>(w)) return new QAccessibleWidget(w, QAccessible::Graphic);
     if (dynamic_cast<FocusRing*>(w)) return new QAccessibleWidget(w, QAccessible::NoRole);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/qt.h"
 
 namespace forms::detail {
@@ -25,6 +26,11 @@ void FrameBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int y = CaptionStrip() / 2;
     const QRect r(0, y, width() - 2, height() - y - 2);
+    if (const auto& look = HighContrast()) {
+        p.setPen(look->text);
+        p.drawRect(r);
+        return;
+    }
     p.setPen(ToQColor(clBtnShadow));
     p.drawRect(r);
     p.setPen(ToQColor(clBtnHighlight));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/surface.h"
 #include "forms/metrics.h"
 
@@ -45,11 +46,21 @@ void LabelWidget::SetTabStop(bool on) {
     tab_stop_ = on;
     // From the keyboard only: a click on a link leaves the focus where it was.
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    UnderlineLink();
+}
+
+// In high contrast a link is told by its line, not its colour; a line changes no width.
+void LabelWidget::UnderlineLink() {
+    if (!HighContrast() || !tab_stop_ || font().underline()) return;
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
 }
 
 void LabelWidget::Announce() {
     if (text().isEmpty() || !isVisible()) return;
     if (hasFocus()) {
+        PlaceFocusRing();
         // Already focused: the new text is the news, told as a change of the focused name.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -127,7 +138,10 @@ void LabelWidget::keyPressEvent(QKeyEvent* e) {
 
 void LabelWidget::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) FitToText();
+    if (e->type() == QEvent::FontChange) {
+        UnderlineLink();
+        FitToText();
+    }
 }
 
 void LabelWidget::focusInEvent(QFocusEvent* e) {
@@ -158,12 +172,32 @@ void LabelWidget::showEvent(QShowEvent* e) {
     QLabel::showEvent(e);
 }
 
+// Labels whose words run into each other (a count and the verdict beside it) read as one text,
+// and are marked as one: a ring around one alone would cross the other's words.
 void LabelWidget::PlaceFocusRing() {
     if (!ring_) return;
     const int m = metrics::kFocusMarkWidth + 1;
-    // Whole where a container would cut it: drawn over the label's edge there instead. The
+    QRect words = geometry();
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (QObject* o : parentWidget()->children()) {
+            auto* other = dynamic_cast<LabelWidget*>(o);
+            if (!other || other == this || other->isHidden() || other->text().isEmpty()) continue;
+            const QRect g = other->geometry();
+            if (!words.contains(g) && words.adjusted(-m, -m, m, m).intersects(g)) {
+                words |= g;
+                grew = true;
+            }
+        }
+    }
+    ring_->setGeometry(RingAround(this, words));
+}
+
+QRect RingAround(const QWidget* w, const QRect& words) {
+    const int m = metrics::kFocusMarkWidth + 1;
+    // Whole where a container would cut it: drawn over the control's edge there instead. The
     // window's surface cuts only above and to the left, as it grows to hold the mark.
-    QWidget* parent = parentWidget();
+    QWidget* parent = w->parentWidget();
     QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     for (QWidget* a = parent; a && !a->isWindow(); a = a->parentWidget()) {
         const QPoint at = parent->mapFrom(a, QPoint(0, 0));
@@ -173,7 +207,7 @@ void LabelWidget::PlaceFocusRing() {
         }
         shown &= QRect(at, a->size());
     }
-    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(shown));
+    return words.adjusted(-m, -m, m, m).intersected(shown);
 }
 
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,7 @@ protected:
 
 private:
     void Fit();
+    void UnderlineLink();
     void PlaceFocusRing();
 
     bool auto_size_ = true;
@@ -65,9 +67,13 @@ private:
     bool fit_pending_ = false;
 };
 
-// The focus mark of a label, drawn around it rather than over its tightly fitted text. It is no
-// control: it takes no clicks, screen readers do not count it, and it brings no scroll bars (the
-// surface only grows to hold it).
+// Where a ring around `words` (in w's parent) stands: 1 px clear of them, whole where a container
+// would cut it.
+QRect RingAround(const QWidget* w, const QRect& words);
+
+// The focus mark of a label, drawn around it rather than over
+// its tightly fitted text. It is no control: it takes no clicks, screen readers do not count it,
+// and it brings no scroll bars (the surface only grows to hold it).
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "forms/detail/contrast.h"
 #include "forms/detail/qt.h"
 
 namespace forms::detail {
@@ -14,10 +15,13 @@ PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent), color(ToQColor(clBtn
 }
 
 namespace {
-void DrawBevel(QPainter& p, QRect& r, TBevelCut cut) {
+void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, const QColor& face) {
     if (cut == TBevelCut::bvNone) return;
-    const QColor light = ToQColor(clBtnHighlight);
-    const QColor dark = ToQColor(clBtnShadow);
+    QColor light = ToQColor(clBtnHighlight);
+    QColor dark = ToQColor(clBtnShadow);
+    // In high contrast a frame is a line in the colour that stands out from the face.
+    if (const auto& look = HighContrast())
+        light = dark = face == look->text ? look->window : look->text;
     const QColor top_left = cut == TBevelCut::bvRaised ? light : dark;
     const QColor bottom_right = cut == TBevelCut::bvRaised ? dark : light;
     p.setPen(top_left);
@@ -32,12 +36,14 @@ void DrawBevel(QPainter& p, QRect& r, TBevelCut cut) {
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), color);
+    const QColor face = PanelOf(color);
+    p.fillRect(rect(), face);
     QRect r = rect();
-    DrawBevel(p, r, outer);
-    DrawBevel(p, r, inner);
+    DrawBevel(p, r, outer, face);
+    DrawBevel(p, r, inner, face);
     if (!caption.isEmpty()) {
-        p.setPen(palette().color(QPalette::WindowText));
+        const auto& look = HighContrast();
+        p.setPen(look && face == look->text ? look->window : palette().color(QPalette::WindowText));
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, caption);
     }

@@ -399,6 +399,12 @@ def take_tabbed(pupil):
             else:
                 pupil.press("ctrl+Tab" if n % 2 else "Right")
                 pupil.expect_focus("page tab", f"{nxt} вопрос", "the next page")
+                # Where-am-I says the tab's place from these: its tabs alone are counted.
+                tab = pupil.focused.obj
+                count, at = tab.get_parent().get_child_count(), tab.get_index_in_parent() + 1
+                expect((count, at) == (len(bank), nxt),
+                       f"the tab row holds {count} children, {nxt} вопрос at place {at}: a "
+                       f"screen reader would say \"{at} из {count}\"")
     pupil.menu(*RESULT_COMMAND[p.design])
     pupil.result_heard(after_menu=True)
     pupil.check_tiles(len(bank))
@@ -488,8 +494,10 @@ def take_sheet(pupil):
     pupil.check_reading_order()
     pupil.press("space")
     pupil.result_heard(after_menu=False)
+    # Read once, as a review of the window reads the labels: with the count beside it.
     verdicts = [n.strip() for n in _labels(pupil)]
-    expect(p.verdict in verdicts, f"no verdict label reads the verdict: {verdicts}")
+    times = sum(n.count(p.verdict) for n in verdicts)
+    expect(times == 1, f"the labels read the verdict {times} times: {verdicts}")
 
 
 def _in_view(pupil, snap):

@@ -53,7 +53,8 @@ sys.exit(orca["main"]())
 
 # The voice after the text: a dict, in Orca 48 with the voice family's dict inside.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{(?:[^{}]|\{[^{}]*\})*\}\s*$", re.S)
-STARTED = "Screen reader on"
+# English, or Russian on a Russian desktop.
+STARTED = re.compile("Screen reader on|Чтение с экрана включено")
 # Orca's echo of the keys pressed: an English key name, and a blank in Orca 43.
 KEY_ECHO = re.compile(r"(left |right )?(shift|control|alt|tab|space|return|enter|escape|up|down|"
                       r"left|right|home|end|page up|page down|f\d+) ?", re.I)
@@ -109,6 +110,27 @@ def as_this_orca_says(expected):
             return text[:-len(written)] + said_now
     dialog = DIALOG_48.fullmatch(text)
     return f"{dialog[1]} {dialog[2]} {dialog[2]}" if dialog else text
+
+
+RUSSIAN = "ru_RU.UTF-8"
+
+
+class NoLocale(Exception):
+    """The Russian locale cannot be built here."""
+
+
+def russian_locale(folder):
+    """The environment of a Russian desktop, its locale built into `folder` with localedef
+    where the system has none; NoLocale where localedef's sources are missing."""
+    env = {"LANG": RUSSIAN, "LANGUAGE": "ru", "LC_ALL": RUSSIAN}
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if not any(n.lower().replace("-", "") == "ru_ru.utf8" for n in have):
+        if not os.path.isdir("/usr/share/i18n/charmaps"):
+            raise NoLocale("no ru_RU.UTF-8 and nothing to build it with (Debian package locales)")
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(folder, RUSSIAN)],
+                       check=True, capture_output=True)
+        env["LOCPATH"] = folder
+    return env
 
 
 class NotHeard(AssertionError):

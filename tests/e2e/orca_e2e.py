@@ -5,7 +5,11 @@ question's prompt and option with its place, the choice, what it uncovered, the 
 verdict or mark, the About and Instructions boxes, the way out. One answer is wrong, so the
 verdict or mark is not the top one and a tile stays closed (or turns red).
 
-    orca_e2e.py PROGRAM
+    orca_e2e.py PROGRAM [russian]
+
+With "russian" the run is on a Russian desktop (ru_RU.UTF-8, built with localedef where the
+system lacks it), where Orca speaks its own words in Russian: where-am-I on a tab says its place
+among the tabs alone, and on a single sheet's result the verdict once.
 
 Exits with 77 (skipped) where Orca cannot run; the accessibility-bus run (a11y_e2e.py) still
 checks the same program there.
@@ -15,10 +19,12 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 import expectations
 from a11y_e2e import COUNT_BUTTON, EXIT
-from orca import SAID_ON_CHOOSING, SKIP_RETURN_CODE, NotHeard, Orca, missing, said, window_heard
+from orca import (ORCA_48, SAID_ON_CHOOSING, SKIP_RETURN_CODE, NoLocale, NotHeard, Orca,
+                  missing, russian_locale, said, window_heard)
 from session import Session
 
 RADIO = "not selected radio button"
@@ -288,8 +294,76 @@ def run(path):
             orca.close()
 
 
+WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
+
+
+def said_once(name, what, words, got, at_most=False):
+    times = " ".join(got).count(words.strip())
+    if times > 1 or (times == 0 and not at_most):
+        raise NotHeard(f"{name}: {what}: {words.strip()!r} said {times} times: {' | '.join(got)}")
+
+
+def run_russian(path):
+    """Where-am-I on a Russian desktop: on a tab, the tab's place among the tabs; on a single
+    sheet once the count button is pressed, the verdict once. Orca's own words are Russian, the
+    program's the same as on any desktop."""
+    program = expectations.of(path)
+    name = program.name
+    with tempfile.TemporaryDirectory() as locales, \
+            Session(accessibility=True, extra_env=russian_locale(locales)) as session:
+        orca = Orca(session, name)
+        try:
+            proc = orca.launch([path], stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+            if program.design in ("tabbed", "graded"):
+                n = len(program.bank)
+                k = n if program.design == "graded" else 1
+                orca.heard([re.compile(f"{k} вопрос, {k} из {n} .+")], "at start", timeout=40)
+                # The focus on a tab itself, as the arrows leave it, then back.
+                back = k - 1 if program.design == "graded" else k + 1
+                orca.press("Left" if program.design == "graded" else "Right",
+                           [re.compile(f"{back} вопрос, {back} из {n} .+")], "to the next tab")
+                orca.press("Right" if program.design == "graded" else "Left",
+                           [re.compile(f"{k} вопрос, {k} из {n} .+")], "back to the first tab")
+                # Orca 43's Russian says "1 of 10" as "1 в 10".
+                orca.press(WHERE_AM_I, [re.compile(f"{k} (?:в|из) {n}")], "where am I on the tab")
+                heard = " | ".join(orca.transcript[-1][1])
+                if re.search(rf"\b{k} (?:в|из) (?!{n}\b)\d+", heard):
+                    raise NotHeard(f"{name}: where am I on the tab: a wrong place: {heard}")
+            elif program.design == "sheet":
+                orca.heard([re.compile(re.escape(program.opening) + " .+")], "at start",
+                           timeout=40)
+                if program.opening != COUNT_BUTTON:
+                    orca.press("Tab", [re.compile(re.escape(COUNT_BUTTON) + " .+")],
+                               "to the count button")
+                count, verdict = program.get("results")[0]
+                said_once(name, "the count button", verdict, orca.press(
+                    "space", [re.compile(re.escape(count + verdict) + ".*")], "the count button"))
+                # Orca 48 says nothing where it is on a label that took the focus by itself.
+                said_once(name, "where am I on the result", verdict, orca.press(
+                    WHERE_AM_I, [] if ORCA_48 else [re.compile(".*" + re.escape(verdict.strip())
+                                                               + ".*")],
+                    "where am I on the result"), at_most=ORCA_48)
+            else:
+                orca.heard([re.compile(re.escape(program.opening) + " .+")], "at start",
+                           timeout=40)
+                orca.press("Tab", [re.compile(".+")], "into the first question")
+                options = len(program.bank[0][2])
+                orca.press(WHERE_AM_I, [re.compile(f".*1 (из|в) {options}.*")],
+                           "where am I on the first option")
+            proc.kill()
+        except NotHeard:
+            for what, got in orca.transcript[-20:]:
+                print(f"  {what}: {' | '.join(got)}")
+            raise
+        finally:
+            orca.close()
+
+
 def main():
     args = sys.argv[1:]
+    russian = args[1:] == ["russian"]
+    if russian:
+        args = args[:1]
     if len(args) != 1:
         print(__doc__)
         return 2
@@ -305,7 +379,10 @@ def main():
               f"a11y.{name} checks what it would be told")
         return SKIP_RETURN_CODE
     try:
-        run(args[0])
+        (run_russian if russian else run)(args[0])
+    except NoLocale as e:
+        print(f"skipped {name}: {e}")
+        return SKIP_RETURN_CODE
     except NotHeard as e:
         print(f"FAIL {e}")
         return 1

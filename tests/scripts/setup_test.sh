@@ -82,7 +82,7 @@ everything="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl
   fonts-dejavu-core fonts-noto-core
   libgtest-dev desktop-file-utils appstream man-db xvfb xauth xdotool python3-xlib strace
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi orca speech-dispatcher
-  speech-dispatcher-espeak-ng openbox xfwm4 metacity marco mate-settings-daemon-common qt6ct
+  speech-dispatcher-espeak-ng locales openbox xfwm4 metacity marco mate-settings-daemon-common qt6ct
   qt6-gtk-platformtheme sway weston xwayland qt6-wayland x11-xserver-utils debhelper lintian
   mmdebstrap apt-utils gpg clang-14 libclang-rt-14-dev"
 all_but() { local out="" p; for p in $everything; do [[ " $* " == *" $p "* ]] || out+=" $p"; done; echo "$out"; }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "forms/detail/contrast.h"
 #include "forms/forms.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUIZ_TEST_SCREENS "/1280x1024.json");
     testing::InitGoogleTest(&argc, argv);
     forms::Application->Initialize("quiz-tests");
+    // The designed look, whatever the desktop the tests run on asks for; a test picks the other.
+    forms::detail::UseLook(std::nullopt);
     return RUN_ALL_TESTS();
 }
