@@ -1,6 +1,7 @@
-#include <windows.h>
-
 #include "forms/detail/contrast.h"
+
+// After the layer's headers: its charset names are macros of <wingdi.h>.
+#include <windows.h>
 
 // Windows keeps the switch and its colours together: the high-contrast theme the user chose
 // (white on black, black on white, or one of their own) gives the window and its text.
