@@ -4,26 +4,12 @@
 
 namespace forms::detail {
 
-std::string FontTroubleLine(std::string_view program, const FontTrouble& trouble) {
-    const std::string package(trouble.package);
-    std::string what;
-    switch (trouble.fault) {
-        case FaceFault::kMissing:
-            what = "(Debian package " + package + ") is not installed";
-            break;
-        case FaceFault::kFolderUnreadable:
-            what = "cannot be read: this user may not open its folder " + trouble.path;
-            break;
-        case FaceFault::kFileUnreadable:
-            what = "cannot be read: this user may not read its file " + trouble.path;
-            break;
-        case FaceFault::kNotTheFace:
-            what = "(Debian package " + package + ") is damaged or another face: " +
-                   trouble.path + " is not the file it should be";
-            break;
-    }
-    return std::string(program) + ": the font \"" + std::string(trouble.family) + "\" " + what +
-           "; texts may not fit their places";
+std::string AbsentFaceWords(const FontTrouble& trouble) {
+    return "(Debian package " + std::string(trouble.package) + ") is not installed";
+}
+
+std::string FaceOrigin(const FontTrouble& trouble) {
+    return "(Debian package " + std::string(trouble.package) + ") ";
 }
 
 std::string MisplacedFontLine(std::string_view program, std::string_view family) {

@@ -20,8 +20,13 @@ struct FontTrouble {
     std::string path;  // the file, or for kFolderUnreadable its folder; empty where missing
 };
 
-// The line on standard error for a face that cannot be drawn.
+// The line on standard error for a face that cannot be drawn (fonts.cpp).
 std::string FontTroubleLine(std::string_view program, const FontTrouble& trouble);
+
+// Where this platform's face comes from, in that line: what a missing face lacks, and what a
+// damaged file belongs to (empty where nothing is named).
+std::string AbsentFaceWords(const FontTrouble& trouble);
+std::string FaceOrigin(const FontTrouble& trouble);
 
 // The line for a face that is installed, but not where the program takes it from.
 std::string MisplacedFontLine(std::string_view program, std::string_view family);

@@ -8,25 +8,11 @@
 // installation is damaged, and no Debian package helps.
 namespace forms::detail {
 
-std::string FontTroubleLine(std::string_view program, const FontTrouble& trouble) {
-    std::string what;
-    switch (trouble.fault) {
-        case FaceFault::kMissing:
-            what = "is missing from the folder fonts beside the program";
-            break;
-        case FaceFault::kFolderUnreadable:
-            what = "cannot be read: this user may not open its folder " + trouble.path;
-            break;
-        case FaceFault::kFileUnreadable:
-            what = "cannot be read: this user may not read its file " + trouble.path;
-            break;
-        case FaceFault::kNotTheFace:
-            what = "is damaged or another face: " + trouble.path + " is not the file it should be";
-            break;
-    }
-    return std::string(program) + ": the font \"" + std::string(trouble.family) + "\" " + what +
-           "; texts may not fit their places";
+std::string AbsentFaceWords(const FontTrouble&) {
+    return "is missing from the folder fonts beside the program";
 }
+
+std::string FaceOrigin(const FontTrouble&) { return {}; }
 
 std::string MisplacedFontLine(std::string_view program, std::string_view family) {
     return std::string(program) + ": the font \"" + std::string(family) +
@@ -37,7 +23,8 @@ std::string MisplacedFontLine(std::string_view program, std::string_view family)
 QString FontTroublesMessage(std::span<const FontTrouble> troubles) {
     QString missing;
     for (const FontTrouble& t : troubles) {
-        if (t.fault == FaceFault::kMissing) missing += QStringLiteral("\n    ") + ToQString(t.family);
+        if (t.fault == FaceFault::kMissing)
+            missing += QStringLiteral("\n    ") + ToQString(t.family);
     }
     QStringList parts;
     if (!missing.isEmpty())

@@ -83,6 +83,27 @@ void ShowMissing(const std::vector<FontTrouble>& troubles) {
 
 }  // namespace
 
+std::string FontTroubleLine(std::string_view program, const FontTrouble& trouble) {
+    std::string what;
+    switch (trouble.fault) {
+        case FaceFault::kMissing:
+            what = AbsentFaceWords(trouble);
+            break;
+        case FaceFault::kFolderUnreadable:
+            what = "cannot be read: this user may not open its folder " + trouble.path;
+            break;
+        case FaceFault::kFileUnreadable:
+            what = "cannot be read: this user may not read its file " + trouble.path;
+            break;
+        case FaceFault::kNotTheFace:
+            what = FaceOrigin(trouble) + "is damaged or another face: " + trouble.path +
+                   " is not the file it should be";
+            break;
+    }
+    return std::string(program) + ": the font \"" + std::string(trouble.family) + "\" " + what +
+           "; texts may not fit their places";
+}
+
 QString UnreadableFontsMessage(std::span<const FontTrouble> troubles) {
     QString lines;
     for (const FontTrouble& t : troubles) {
@@ -126,7 +147,8 @@ void ReportMissingFonts() {
         if (chosen.designed) {
             // The process knows the designed files alone, and why any of them was left out: the
             // system's font list, which a damaged cache would crash, is never walked.
-            if (unusable) fault = FontTrouble{s->family, s->package, unusable->fault, unusable->path};
+            if (unusable)
+                fault = FontTrouble{s->family, s->package, unusable->fault, unusable->path};
         } else {
             // The list of families, not hasFamily: that resolves aliases through fontconfig,
             // which cost a start-up a fifth of its time.
