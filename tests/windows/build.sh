@@ -15,4 +15,6 @@ if ! ./scripts/windows-deps --check >/dev/null 2>&1; then
   echo "skipped: Qt for Windows is not built (scripts/setup windows builds it, a few minutes)"
   exit 77
 fi
-WINDOWS_BUILD_DIR=$1 exec ./scripts/package-windows --tests
+# As many compilers as the processors ctest gives this run, so the end-to-end runs beside it
+# keep theirs.
+CMAKE_BUILD_PARALLEL_LEVEL=8 WINDOWS_BUILD_DIR=$1 exec ./scripts/package-windows --tests
