@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -21,6 +19,7 @@
 #include "forms/detail/accessibility.h"
 #include "forms/detail/contrast.h"
 #include "forms/detail/font_config.h"
+#include "forms/detail/program_icon.h"
 #include "forms/detail/qt.h"
 #include "forms/detail/start_conditions.h"
 #include "forms/detail/start_failure.h"
@@ -444,22 +443,7 @@ void TApplication::EndToolkit() {
 }
 
 void TApplication::SetIcon(const TGraphic& icon) {
-    // The icon installed under the program's name, the one its menu entry shows, so that a task
-    // bar tells the programs apart: the small sizes only, which is all a task bar shows, found by
-    // path, where the toolkit's theme lookup would read the themes' indexes at every start.
-    QIcon qicon;
-    const QString file = QStringLiteral("/apps/") + QCoreApplication::applicationName() +
-                         QStringLiteral(".png");
-    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (int size : {16, 22, 24, 32, 48, 64}) {
-        const QString folder = QStringLiteral("/icons/hicolor/%1x%1").arg(size);
-        for (const QString& root : data) {
-            if (QFileInfo::exists(root + folder + file)) {
-                qicon.addFile(root + folder + file, QSize(size, size));
-                break;
-            }
-        }
-    }
+    QIcon qicon = detail::InstalledIcon();
     if (!qicon.isNull()) {
         QApplication::setWindowIcon(qicon);
         return;

@@ -24,6 +24,7 @@ from Xlib.ext import xtest  # noqa: E402
 import expectations  # noqa: E402
 import screen_reader as sr  # noqa: E402
 from desktop_e2e import save_png, settled_image  # noqa: E402
+from icon_e2e import icons_of  # noqa: E402
 from program_e2e import MENU_BAR_HEIGHT, Failure, popups, wait_for  # noqa: E402
 from program_e2e import windows_named as named  # noqa: E402
 from session import Session  # noqa: E402
@@ -209,6 +210,20 @@ class Twin:
         if problem:
             raise Failure(problem)
 
+    def own_icon(self):
+        """The Wine window's title-bar icon is the program's own, from its executable, and not
+        the built-in emblem that the Linux build shows when run from its build folder."""
+        mine = wait_for(lambda: icons_of(self.dw, self.main_w).get((32, 32)),
+                        "a 32 x 32 icon on the Wine window")
+        emblem = icons_of(self.dl, self.main_l).get((32, 32))
+        if emblem is None:
+            raise Failure("the Linux window has no 32 x 32 icon")
+        apart = sum(1 for a, b in zip(mine, emblem)
+                    if max(abs((a >> s & 255) - (b >> s & 255)) for s in (0, 8, 16)) > 64)
+        if apart < len(mine) // 10:
+            raise Failure(f"the Wine window shows the built-in emblem ({apart} of {len(mine)} "
+                          "pixels apart), not the program's icon")
+
     # The quiz
 
     def answer(self, question):
@@ -321,6 +336,7 @@ def run(windows_exe, linux_exe):
         twin = Twin(linux, windows, linux_exe, windows_exe, program)
         try:
             twin.compare("the start")
+            twin.own_icon()
             TAKE[program.design](twin)
             if program.has_menu:
                 boxes(twin)
