@@ -396,9 +396,9 @@ void TApplication::Initialize(std::string_view program_name) {
         // sets (QT_SCALE_FACTOR) still applies as given, and so does the policy's variable.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        LeaveOutOutlandishScales(program_name);
         // The limits first: reading the fonts already takes more stack than some leave.
         const detail::StartConditions conditions = detail::PrepareForToolkit(program_name);
+        LeaveOutOutlandishScales(program_name);
         detail::UseDesignedFonts();
         qt_ = StartToolkit(argc, argv);
         detail::AdaptToolkit(program_name, conditions);

@@ -123,16 +123,17 @@ std::terminate_handler terminate_before = nullptr;
 
 StartConditions PrepareForToolkit(std::string_view program) {
     StartConditions c;
-    std::snprintf(memory_ran_out, sizeof memory_ran_out,
-                  "%.*s: cannot go on: %s; close other programs or raise the limit\n",
-                  int(program.size()), program.data(), MemoryShortage().c_str());
-    if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
+    // First: under a low stack limit the next call already overflows it.
     if (const std::string low = RaiseStartLimits(); !low.empty()) {
         std::fprintf(stderr, "%.*s: cannot start: %s; raise the limit\n", int(program.size()),
                      program.data(), low.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
+    std::snprintf(memory_ran_out, sizeof memory_ran_out,
+                  "%.*s: cannot go on: %s; close other programs or raise the limit\n",
+                  int(program.size()), program.data(), MemoryShortage().c_str());
+    if (!terminate_before) terminate_before = std::set_terminate(EndWhenMemoryRunsOut);
     ChoosePlatform();
 #if defined(__GLIBC__)
     // Each thread would otherwise reserve a 64 MiB heap of its own.

@@ -102,6 +102,19 @@ bool Raise(int resource, rlim_t needed, rlim_t& limit) {
     limit = wanted;
     return wanted >= needed;
 }
+// The C library sized its threads' stacks by the limit the process started with, however
+// low: the toolkit's threads get at least what the main one now may use.
+void WidenThreadStacks() {
+#if defined(__GLIBC__)
+    pthread_attr_t attr;
+    if (pthread_getattr_default_np(&attr) != 0) return;
+    std::size_t size = 0;
+    if (pthread_attr_getstacksize(&attr, &size) == 0 && size < kStackNeeded &&
+        pthread_attr_setstacksize(&attr, kStackNeeded) == 0)
+        pthread_setattr_default_np(&attr);
+    pthread_attr_destroy(&attr);
+#endif
+}
 }  // namespace
 
 std::string RaiseStartLimits() {
@@ -114,6 +127,7 @@ std::string RaiseStartLimits() {
         return "its stack is limited to " + std::to_string(limit / 1024) + " KiB, and it needs " +
                std::to_string(kStackNeeded / 1024) + " KiB (ulimit -s)";
     }
+    WidenThreadStacks();
     return {};
 }
 

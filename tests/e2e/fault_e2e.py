@@ -31,10 +31,12 @@ SCENARIOS = ["silent-bus", "silent-accessibility-bus", "silent-launcher", "silen
              "no-platform-plugin", "file-limit", "stack-limit"]
 
 # Hard limits too low for a start, refused in one line with these words; soft limits as low,
-# raised by the program itself.
+# raised by the program itself. A stack of 16 KiB is too little for the system's loader, which
+# fails before any code of the program's runs (a third of starts here): 64 KiB is the lowest
+# soft stack the program can mend.
 HARD_LIMITS = {
     "file-limit": ({"files": (8, 8)}, ("8 files at once", "ulimit -n"), {"files": (4, 1024)}),
-    "stack-limit": ({"stack_kib": (32, 32)}, ("stack", "ulimit -s"), {"stack_kib": (16, 8192)}),
+    "stack-limit": ({"stack_kib": (32, 32)}, ("stack", "ulimit -s"), {"stack_kib": (64, 8192)}),
 }
 
 # (variable, value): each left out in one line, the window opened at its designed size.

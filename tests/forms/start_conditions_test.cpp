@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QString>
 
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "forms/detail/start_conditions.h"
+#include "forms/detail/start_limits.h"
 
 namespace {
 
@@ -141,6 +144,34 @@ TEST(StartConditions, ALostAccessibilityBusIsSaidOnce) {
     EXPECT_EQ(said,
               "quiz-test: the accessibility bus has gone; a screen reader cannot read its window "
               "until the program is started again\n");
+}
+
+// A process started under a low stack limit gets threads of that size from the C library; once
+// the program raises the limit, the toolkit's threads must get the stack it raised to.
+TEST(StartConditions, ARaisedStackLimitReachesNewThreads) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &before), 0);
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < 256 * 1024)
+        GTEST_SKIP() << "the hard stack limit is below what the program needs";
+    pthread_attr_t attr, started;
+    ASSERT_EQ(pthread_getattr_default_np(&started), 0);
+    ASSERT_EQ(pthread_getattr_default_np(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 64 * 1024), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&attr), 0);
+    rlimit low = before;
+    low.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_STACK, &low), 0);
+
+    EXPECT_EQ(forms::detail::RaiseStartLimits(), "");
+    std::size_t size = 0;
+    ASSERT_EQ(pthread_getattr_default_np(&attr), 0);
+    pthread_attr_getstacksize(&attr, &size);
+    EXPECT_GE(size, 256u * 1024);
+
+    pthread_setattr_default_np(&started);
+    setrlimit(RLIMIT_STACK, &before);
+    pthread_attr_destroy(&attr);
+    pthread_attr_destroy(&started);
 }
 
 }  // namespace
